@@ -1,0 +1,141 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/SqlText.h"
+#include "platform/db/Statement.h"
+#include "platform/vb/Value.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace db {
+
+namespace detail {
+struct ConnectionData {
+    sqlite3* db = nullptr;
+    int cursorLocation = adUseServer;
+    int mode = adModeUnknown;
+    QString path;
+
+    void close() {
+        if (db) sqlite3_close_v2(db);
+        db = nullptr;
+        path.clear();
+    }
+    ~ConnectionData() { close(); }
+};
+}  // namespace detail
+
+namespace {
+
+[[noreturn]] void fail(int number, const QString& text) { throw vb::Error(number, text); }
+
+QString quoted(const QString& path) { return QLatin1Char('\'') + path + QLatin1Char('\''); }
+
+QString unquote(QString v) {
+    v = v.trimmed();
+    if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) && v.back() == v.front())
+        v = v.mid(1, v.size() - 2);
+    return v;
+}
+
+}  // namespace
+
+QString dataSourcePath(const QString& connectionString) {
+    for (const QString& part : connectionString.split(QLatin1Char(';'))) {
+        const int eq = part.indexOf(QLatin1Char('='));
+        if (eq < 0) continue;  // the bare "Jet OLEDB" and empty pieces carry nothing
+        if (part.left(eq).trimmed().compare(QLatin1String("Data Source"), Qt::CaseInsensitive) == 0) {
+            QString path = unquote(part.mid(eq + 1));
+            if (!path.isEmpty()) return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        }
+    }
+    fail(vb::ErrDatabase, QStringLiteral("The connection string names no database file (Data Source)."));
+}
+
+Connection::Connection() : d_(std::make_shared<detail::ConnectionData>()) {}
+
+int Connection::CursorLocation() const { return d_->cursorLocation; }
+void Connection::setCursorLocation(int location) { d_->cursorLocation = location; }
+int Connection::Mode() const { return d_->mode; }
+void Connection::setMode(int mode) { d_->mode = mode; }
+
+void Connection::Open(const QString& connectionString, const QString&, const QString&, int) {
+    if (d_->db) fail(ErrObjectOpen, QStringLiteral("Operation is not allowed when the object is open."));
+    const QString path = dataSourcePath(connectionString);
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile()) fail(vb::ErrDatabase, QStringLiteral("Could not find file %1.").arg(quoted(path)));
+    if (!info.isReadable())
+        fail(vb::ErrDatabase, QStringLiteral("Cannot open the file %1: you need permission to read it.").arg(quoted(path)));
+    if (info.size() == 0) fail(vb::ErrDatabase, QStringLiteral("Unrecognized database format %1.").arg(quoted(path)));
+
+    const bool readOnly = d_->mode == adModeRead;
+    sqlite3* db = nullptr;
+    // Never SQLITE_OPEN_CREATE: a missing file must stay missing.
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 5000);
+        sqlite3_extended_result_codes(db, 0);
+        rc = sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        const QString why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        sqlite3_close_v2(db);
+        if (rc == SQLITE_NOTADB) fail(vb::ErrDatabase, QStringLiteral("Unrecognized database format %1.").arg(quoted(path)));
+        fail(vb::ErrDatabase, QStringLiteral("Cannot open the database file %1: %2.").arg(quoted(path), why));
+    }
+    d_->db = db;
+    d_->path = path;
+}
+
+int Connection::Execute(const QString& sql, int) {
+    if (!d_->db) fail(vb::ErrObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+    detail::Statement s;
+    detail::prepareOne(d_->db, toSqlite(sql), s);
+    if (!s.st) return 0;  // nothing but blanks
+    int rc;
+    while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {}
+    if (rc != SQLITE_DONE) detail::failDb(d_->db);
+    return sqlite3_stmt_readonly(s.st) ? 0 : sqlite3_changes(d_->db);
+}
+
+namespace detail {
+
+bool prepareOne(sqlite3* db, const QString& sql, Statement& s, bool throwing) {
+    const QByteArray text = sql.toUtf8();
+    const char* tail = nullptr;
+    sqlite3_finalize(s.st);
+    s.st = nullptr;
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &s.st, &tail) != SQLITE_OK) {
+        if (throwing) failDb(db);
+        return false;
+    }
+    // Only blanks, ";" and comments may follow.
+    while (tail && *tail) {
+        Statement more;
+        const char* next = nullptr;
+        if (sqlite3_prepare_v2(db, tail, -1, &more.st, &next) != SQLITE_OK || more.st || next == tail) {
+            sqlite3_finalize(s.st);
+            s.st = nullptr;
+            if (throwing) fail(vb::ErrDatabase, QStringLiteral("Characters found after end of SQL statement."));
+            return false;
+        }
+        tail = next;
+    }
+    return true;
+}
+
+void failDb(sqlite3* db) { fail(vb::ErrDatabase, QString::fromUtf8(sqlite3_errmsg(db))); }
+
+}  // namespace detail
+
+void Connection::Close() {
+    if (!d_->db) fail(vb::ErrObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+    d_->close();
+}
+
+int Connection::State() const { return d_->db ? adStateOpen : adStateClosed; }
+QString Connection::DataSource() const { return d_->path; }
+sqlite3* Connection::handle() const { return d_->db; }
+
+}  // namespace db
