@@ -1,0 +1,310 @@
+#pragma once
+// The window runtime: Form base class, design tables, the one-instance registry, End.
+//
+// How a window is declared (header):
+//
+//   #include "platform/forms/Form.h"
+//
+//   class frmLogin : public forms::Form {
+//       FORM(frmLogin)
+//   public:
+//       CONTROL(TextBox, txt_pass);        // forms::TextBox* txt_pass, bound by name at each load
+//       CONTROL(CommandButton, cmdOK);
+//       CONTROL(Label, Label72);
+//       db::Connection SchoolConnection;   // non-control members live across unloads
+//
+//       EVENT(Form_Load)();                                  // declares and connects the handler
+//       EVENT(cmdOK_Click)();
+//       EVENT(txt_pass_KeyPress)(int& KeyAscii);             // set KeyAscii = 0 to swallow
+//       EVENT(txt_pass_KeyUp)(int& KeyCode, int Shift);
+//       EVENT(txt_pass_Change)();
+//       EVENT(Form_QueryUnload)(int& Cancel, int UnloadMode);
+//   private:
+//       void ShowRecord();                                   // ordinary private procedure
+//   };
+//
+// and its design table (source): window caption, client width and height in twips, window properties,
+// then one row per control: kind, name, caption or text, left, top, width, height (twips, relative to its
+// container), properties.
+//
+//   const forms::Design& frmLogin::design() const {
+//       using namespace forms;
+//       static const Design d{"Login", 6000, 3700, "center; fixed", {
+//           {K::Label,         "Label1",   "Enter as", 240, 240, 1215, 255},
+//           {K::ComboBox,      "cmb_as",   "",         1560, 240, 2535, 315, "items=Administrator; tab=1"},
+//           {K::TextBox,       "txt_pass", "",         1560, 720, 2535, 315, "password=*; maxlen=20; tab=0; tip=Password"},
+//           {K::CommandButton, "cmdOK",    "",         1560, 1200, 735, 615, "default; picture=:/admin/ok.png"},
+//           {K::Frame,         "Frame1",   "Details",  120, 1900, 5000, 1500},
+//           {K::TextBox,       "txtSN",    "",         120, 240, 3000, 315, "in=Frame1; locked"},
+//           {K::Timer,         "Timer1",   "",         0, 0, 0, 0, "interval=100"},
+//       }};
+//       return d;
+//   }
+//
+//   void frmLogin::cmdOK_Click() {
+//       if (txt_pass->Text().isEmpty()) {
+//           forms::MsgBox("Please enter password.", forms::vbInformation, "Password missing");
+//           txt_pass->SetFocus();
+//           return;
+//       }
+//       forms::form<frmLogin2>()->Show();                  // touch: loads hidden (Form_Load) if needed
+//       forms::form<frmLogin2>()->Text1->setText("1");
+//       forms::form<frmMain>()->Label72->setCaption(cmb_as->Text());
+//       Hide(); forms::DoEvents(); Unload();
+//   }
+//
+// Rules:
+// - A window is reached only through forms::form<frmX>() (the touch); never keep the pointer across a call
+//   that may unload it. forms::isLoaded<frmX>() asks without loading.
+// - Handler names are "<control>_<Event>" or "Form_<Event>"; they are connected at every load, before
+//   Form_Load. A handler for a missing control or with the wrong argument list throws std::logic_error at
+//   load, so the first test that loads the window finds it.
+// - Control pointers are valid while the window is loaded. Unload() hides the window and leaves the controls
+//   as they are until the next load rebuilds them from the design table (so code after Unload() in a handler
+//   keeps running safely, but to reload use forms::form<Self>()).
+// - Event shapes and names: see Control.h. Control kinds and their properties: see Controls.h.
+// - A family of near-identical windows: put the controls and handlers in a base class declared with
+//   FORM_FAMILY(Base) (derived from forms::Form), and give each window its own class with FORM(frmX) and
+//   design() (the table may be built by a function returning a Design: differences as data).
+// - A vb::Error (or other std::exception) that escapes a handler is shown in a message box
+//   ("Run-time error 'n': ...", critical icon, title "Tarvo") and the code that raised the event goes on;
+//   std::logic_error (a programming mistake) passes through.
+// - Focus is tracked per window (ActiveControl()), also on hidden windows; SetFocus on a hidden or
+//   disabled control does nothing and returns false. Enter in any control but a command button presses the
+//   window's visible, enabled default button; Esc its cancel button; Tab moves in TabIndex order.
+// - End() and unloading the last loaded window end the program; programEnded() tells so (tests).
+//
+// Design table properties ("key=value" or "flag", separated by ';'; values cannot contain ';'):
+//   in=<container>   place inside that Frame (listed earlier in the table)
+//   hidden  disabled  locked  notab  tab=<n>  tip=<tool tip>
+//   maxlen=<n>  password=<c>  multiline  align=left|right|center
+//   default  cancel  picture=<":/res.png" or file>  stretch  style=<n> (combo: 0 editable, 2 list)
+//   font=<family>,<points>[,bold][,italic][,underline]   bold   size=<points>
+//   fore=#rrggbb  back=#rrggbb  opaque (label BackStyle 1)  wrap  autosize
+//   value=<n> (check box 0/1/2, option 1)   items=<a>|<b>|<c> (combo and list entries)
+//   interval=<ms> (timer)   shape=<n>  borderwidth=<n>  bordercolor=#rrggbb  fill=#rrggbb  noborder
+//   pattern=<*.mdb> (file list)
+// Window properties: center  fixed  back=#rrggbb  picture=<file>  font=...  left=<twips>  top=<twips>
+
+#include "platform/forms/Controls.h"
+#include "platform/forms/MsgBox.h"
+
+#include <QList>
+#include <QMap>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
+
+namespace forms {
+
+enum class K {
+    Label, TextBox, CommandButton, ComboBox, ListBox, CheckBox, OptionButton, Frame, Shape, Line, Image, Timer,
+    Grid, RichTextBox, DriveListBox, DirListBox, FileListBox,
+};
+
+// One control of a design table.
+struct Ctl {
+    K kind;
+    QString name;
+    QString caption;  // caption (label, button, frame, check, option) or initial text (text box, combo)
+    double left = 0, top = 0, width = 0, height = 0;
+    QString props;
+};
+
+// A window's design: caption, client area in twips, window properties, controls in table order.
+struct Design {
+    QString caption;
+    double width = 0, height = 0;
+    QString props;
+    std::vector<Ctl> controls;
+};
+
+enum WindowStateKind : int { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
+
+class Form : public QWidget, public EventSource {
+    Q_OBJECT
+public:
+    Form();
+    ~Form() override;
+
+    virtual const Design& design() const = 0;
+    virtual QString formName() const = 0;
+
+    // Loads (hidden) when not loaded: builds the controls, connects handlers, runs Form_Load.
+    void Load();
+    bool isLoaded() const { return loaded_; }
+    // Loads if needed and shows modeless; a loaded window is only brought to the front.
+    void Show();
+    void Hide();
+    // Runs Form_QueryUnload and Form_Unload (either may cancel), hides the window and marks it unloaded;
+    // the next touch builds fresh controls. Unloading the last loaded window ends the program.
+    void Unload();
+    bool Visible() const { return isVisible(); }
+    void Refresh() { repaint(); }
+
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString& c) { setWindowTitle(c); }
+
+    // Outer geometry in twips (as the program sets it); the client area is ScaleWidth x ScaleHeight.
+    double Left() const;
+    double Top() const;
+    double Width() const { return width_; }
+    double Height() const { return height_; }
+    void setLeft(double t);
+    void setTop(double t);
+    void setWidth(double t);
+    void setHeight(double t);
+    void Move(double left, double top, double width = -1, double height = -1);
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+    int WindowState() const;
+    void setWindowState(int vbState);  // vbNormal, vbMinimized, vbMaximized
+    void setBackColor(const QColor& c);
+    bool setPicture(const QString& path);  // background picture
+
+    // The window's focused control (tracked by the runtime, also when hidden or offscreen); null if none.
+    Control* ActiveControl() const { return focused_; }
+
+    Control* control(const QString& name) const;  // null when there is no such control
+    template <class T> T* control(const QString& name) const { return qobject_cast<T*>(control(name)); }
+    const QList<Control*>& controls() const { return controls_; }
+    CommandButton* defaultButton() const;
+    CommandButton* cancelButton() const;
+
+    // Focus moves as Tab / Shift+Tab do (tab order, visible and enabled controls).
+    void focusNext(bool forward = true);
+
+    // Runtime internals used by controls.
+    bool tearingDown() const { return tearingDown_; }
+    void setFocusedControl(Control* c);
+    bool handleKey(Control* c, QKeyEvent* e);
+    void handleKeyRelease(Control* c, QKeyEvent* e);
+    void buttonDefaultChanged(CommandButton* b);
+    void buttonCancelChanged(CommandButton* b);
+
+protected:
+    // Connects a handler by its "<control>_<Event>" name at every load (used by EVENT).
+    struct Binding {
+        QString name;
+        Handler handler;
+    };
+    template <class C, class... A> int bindEvent(const char* name, C* self, void (C::*m)(A...)) {
+        std::function<void(A...)> f = [self, m](A... a) { (self->*m)(std::forward<A>(a)...); };
+        bindings_.push_back({QString::fromLatin1(name), Handler(std::move(f))});
+        return 0;
+    }
+    template <class T> T* bindControl(const char* name, T** where) {
+        slots_.push_back({QString::fromLatin1(name), [where](Control* c) {
+                              *where = c ? qobject_cast<T*>(c) : nullptr;
+                              return c == nullptr || *where != nullptr;
+                          }});
+        return nullptr;
+    }
+    // Extra connections a window makes at every load, after the named ones (optional).
+    virtual void connectEvents() {}
+
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    friend void End();
+    friend void resetProgram();
+    struct Slot {
+        QString name;
+        std::function<bool(Control*)> bind;
+    };
+    void build();
+    void unloadSilently();
+    bool unloadWith(int mode);
+    Control* createControl(const Ctl& c, QWidget* parent);
+
+    std::vector<Binding> bindings_;
+    std::vector<Slot> slots_;
+    QList<Control*> controls_;
+    QList<Control*> oldControls_;
+    Control* focused_ = nullptr;
+    CommandButton* default_ = nullptr;
+    CommandButton* cancel_ = nullptr;
+    double width_ = 0, height_ = 0;
+    bool loaded_ = false, built_ = false, tearingDown_ = false;
+};
+
+// ---- The registry ----
+namespace detail {
+Form* instance(std::type_index type, Form* (*make)());
+Form* existing(std::type_index type);
+}  // namespace detail
+
+// The touch: the one instance of F, loaded (hidden, Form_Load run) if it was not loaded.
+template <class F> F* form() {
+    static_assert(std::is_base_of_v<Form, F>);
+    Form* f = detail::instance(typeid(F), []() -> Form* { return new F; });
+    f->Load();
+    return static_cast<F*>(f);
+}
+// Whether F is loaded, without loading it.
+template <class F> bool isLoaded() {
+    Form* f = detail::existing(typeid(F));
+    return f && f->isLoaded();
+}
+
+QList<Form*> loadedForms();
+Form* activeForm();  // the window that is active for keys and SendKeys (null when none)
+
+// Ends the program: every window is hidden and unloaded without its unload handlers; in the program the
+// event loop quits. Code after End() keeps running: return right after calling it.
+void End();
+bool programEnded();
+void setQuitOnEnd(bool quit);  // the program: true; tests: false (only the flag is set)
+
+// Tests: unload every window silently, drop all window objects (the next touch makes new ones),
+// clear the ended flag and the active window.
+void resetProgram();
+
+// Fonts, default font, regional behaviour. The program and the tests call it once after the QApplication.
+void setupPlatform();
+
+// Lets pending events run once.
+void DoEvents();
+// Sends keys to the focused control of the active window, synchronously: "{HOME}", "+{END}", "{END}",
+// "{TAB}", "{ENTER}" or "~", "{UP}", "{DOWN}", "{LEFT}", "{RIGHT}", "{BS}", "{DEL}", "{ESC}", plain characters;
+// "+" holds Shift, "^" Ctrl, "%" Alt for the next key.
+void SendKeys(const QString& keys);
+
+// A user's key on a control, through the same path as a real key: press on c, release on the control that
+// has the focus afterwards. vbKey is a key code (vbKeyReturn, vbKeyA ...), shift a mask.
+void simulateKey(Control* c, int vbKey, int shift = 0);
+// A typed character (letters, digits, punctuation, blank) on c.
+void simulateChar(Control* c, QChar ch);
+
+// Timers: manual timers run only through Timer::Tick (tests).
+void setManualTimers(bool manual);
+bool manualTimers();
+
+}  // namespace forms
+
+#define FORM(Name)                                                             \
+public:                                                                        \
+    using Self = Name;                                                         \
+    const ::forms::Design& design() const override;                           \
+    QString formName() const override { return QStringLiteral(#Name); }       \
+                                                                               \
+private:
+
+#define FORM_FAMILY(Name) \
+public:                   \
+    using Self = Name;    \
+                          \
+private:
+
+#define CONTROL(Type, name) ::forms::Type* name = this->template bindControl<::forms::Type>(#name, &name)
+
+#define EVENT(name)                                                            \
+    int tarvoEvent_##name##_ = this->bindEvent(#name, static_cast<Self*>(this), &Self::name); \
+    void name

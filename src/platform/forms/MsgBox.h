@@ -1,0 +1,35 @@
+#pragma once
+// Message boxes: one function, returning the button pressed. Tests replace the dialog with a responder.
+
+#include <QString>
+#include <functional>
+
+namespace forms {
+
+enum MsgBoxStyle : int {
+    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
+    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
+    vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 512,
+};
+enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+// What a box showed.
+struct MsgBoxCall {
+    QString text;
+    int style = 0;
+    QString title;  // the title shown: the application title ("Tarvo") when none was given
+    int buttons() const { return style & 7; }      // vbOKOnly, vbYesNo ...
+    int icon() const { return style & 0x70; }      // 0, vbCritical, vbQuestion, vbExclamation, vbInformation
+};
+
+// Shows a modal box: text, style (buttons + icon + default button), title (empty: the application title).
+int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
+
+// Replaces the dialog (tests). An empty responder restores the dialog.
+using MsgBoxResponder = std::function<int(const MsgBoxCall&)>;
+void setMsgBoxResponder(MsgBoxResponder responder);
+
+// The answer Esc would give to a box of this style (OK for OK-only, No for Yes/No, Cancel where offered).
+int safeAnswer(int style);
+
+}  // namespace forms

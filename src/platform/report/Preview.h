@@ -1,0 +1,56 @@
+#pragma once
+// The report's preview window: one page at a time, page turning, zoom, Print and Export to PDF.
+
+#include "platform/report/Page.h"
+
+#include <QWidget>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+namespace report {
+
+class PageView;
+
+class PreviewWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit PreviewWindow(const QString& title);
+
+    void setDocument(Document doc);
+    const Document& document() const { return doc_; }
+    bool laidOut() const { return laidOut_; }
+
+    int currentPage() const { return page_; }  // 0-based
+    void showPage(int page);
+    double zoom() const { return zoom_; }
+    void setZoom(double zoom);  // 1.0 is the paper's own size
+
+    // The buttons' actions: print through the program's printer; ask for a file and write a PDF.
+    bool print();
+    bool exportPdf();
+
+    // Asks for the PDF file name (a save dialog); tests may replace it. Empty: cancelled.
+    static std::function<QString(QWidget* parent, const QString& suggested)>& pdfFileNameAsker();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void refresh();
+
+    Document doc_;
+    bool laidOut_ = false;
+    int page_ = 0;
+    double zoom_ = 1.0;
+    PageView* view_;
+    QScrollArea* scroll_;
+    QLabel* pageLabel_;
+    QComboBox* zoomBox_;
+    QPushButton *first_, *prev_, *next_, *last_, *print_, *export_;
+};
+
+}  // namespace report

@@ -1,0 +1,27 @@
+#pragma once
+// One renderer for the page model: the preview, the printer and PDF files all draw through it.
+
+#include "platform/report/Page.h"
+
+#include <QFont>
+
+class QPainter;
+class QWidget;
+
+namespace report {
+
+// The Qt font of a report font; sizes are in twips, for a painter that draws in twips.
+QFont qtFont(const Font& font);
+
+// Draws one page; the painter's units are twips from the paper's top-left corner.
+void renderPage(QPainter& painter, const Page& page);
+
+// Writes every page to a PDF file (A4, the document's orientation). Error 75 when the file
+// cannot be written.
+void writePdf(const Document& doc, const QString& path);
+
+// Prints every page through the program's printer (A4, the document's orientation).
+// False when the user cancels.
+bool printDocument(const Document& doc, QWidget* parent = nullptr);
+
+}  // namespace report

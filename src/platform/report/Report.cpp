@@ -1,0 +1,162 @@
+#include "platform/report/Report.h"
+
+#include "platform/report/Paging.h"
+#include "platform/report/Preview.h"
+#include "platform/report/Render.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Printer.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QTimer>
+#include <map>
+#include <memory>
+
+namespace report {
+
+namespace {
+constexpr int ErrSubscript = 9;
+constexpr int ErrNoSuchProperty = 438;
+constexpr int ErrFileNotFound = 53;
+constexpr int ErrInvalidPicture = 481;
+
+QDate today() { return sys::Date(); }
+
+struct Registry {
+    std::map<QString, Factory> factories;
+    std::map<QString, std::unique_ptr<Report>> reports;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+// Preview windows go before the application object does.
+void closePreviews() {
+    for (auto& [name, r] : registry().reports) delete r->preview();
+}
+
+QString key(const QString& name) { return name.toUpper(); }
+
+[[noreturn]] void noProperty(const Control& c, const char* what) {
+    throw vb::Error(ErrNoSuchProperty,
+                    QStringLiteral("%1 has no %2: object doesn't support this property or method").arg(c.name, QLatin1String(what)));
+}
+}  // namespace
+
+// --- controls and bands ---------------------------------------------------------------
+
+QString ControlRef::caption() const { return c_->caption; }
+
+void ControlRef::setCaption(const QString& text) {
+    if (c_->kind != Control::Label) noProperty(*c_, "Caption");
+    c_->caption = text;
+}
+
+void ControlRef::setPicture(const QString& path) {
+    if (c_->kind != Control::Image) noProperty(*c_, "Picture");
+    if (path.isEmpty()) {
+        c_->picture = QImage();
+        return;
+    }
+    if (!QFileInfo(path).isFile()) throw vb::Error(ErrFileNotFound, QStringLiteral("File not found: %1").arg(path));
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QImage img = reader.read();
+    if (img.isNull()) throw vb::Error(ErrInvalidPicture, QStringLiteral("Invalid picture: %1").arg(path));
+    c_->picture = img;
+}
+
+void ControlRef::setPicture(const QImage& picture) {
+    if (c_->kind != Control::Image) noProperty(*c_, "Picture");
+    c_->picture = picture;
+}
+
+QImage ControlRef::picture() const { return c_->picture; }
+
+ControlRef SectionRef::Controls(const QString& name) const {
+    for (Control& c : s_->controls)
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0) return ControlRef(&c);
+    throw vb::Error(ErrSubscript, QStringLiteral("Subscript out of range: no control %1 in %2").arg(name, s_->name));
+}
+
+// --- the report object ----------------------------------------------------------------
+
+Report::Report(Layout layout) : layout_(std::move(layout)) {}
+
+Report::~Report() { delete preview_.data(); }
+
+PreviewWindow* Report::preview() const { return preview_.data(); }
+
+SectionRef Report::Sections(const QString& name) {
+    Section* s = layout_.section(name);
+    if (!s) throw vb::Error(ErrSubscript, QStringLiteral("Subscript out of range: no section %1 in %2").arg(name, layout_.name));
+    return SectionRef(s);
+}
+
+void Report::setDataSource(const RowSource& rows) {
+    rows_ = Rows::copyOf(rows);
+    bound_ = true;
+}
+
+Document Report::paginate() const { return paginate(sys::printer().Orientation()); }
+
+Document Report::paginate(int orientation) const {
+    if (bound_) checkFields(layout_, rows_);
+    return report::paginate(layout_, rows_, orientation, today());
+}
+
+void Report::exportPdf(const QString& path) const { writePdf(paginate(), path); }
+
+void Report::Show() {
+    if (bound_) checkFields(layout_, rows_);
+    shownOrientation_ = sys::printer().Orientation();
+    if (!preview_) preview_ = new PreviewWindow(layout_.caption);
+    preview_->show();
+    preview_->raise();
+    preview_->activateWindow();
+    if (pending_) return;
+    pending_ = true;
+    QTimer::singleShot(0, preview_.data(), [this] { layOutPending(); });
+}
+
+void Report::layOutPending() {
+    pending_ = false;
+    try {
+        preview_->setDocument(report::paginate(layout_, rows_, shownOrientation_, today()));
+    } catch (const std::exception& e) {
+        // A caption or row changed after Show into something the layout cannot print.
+        QMessageBox::critical(preview_, layout_.caption, QString::fromUtf8(e.what()));
+    }
+}
+
+// --- the registry ---------------------------------------------------------------------
+
+void registerLayout(const QString& name, Factory factory) { registry().factories[key(name)] = std::move(factory); }
+
+Report& instance(const QString& name) {
+    Registry& reg = registry();
+    auto it = reg.reports.find(key(name));
+    if (it != reg.reports.end()) return *it->second;
+    auto f = reg.factories.find(key(name));
+    if (f == reg.factories.end()) throw vb::Error(ErrSubscript, QStringLiteral("No report layout named %1").arg(name));
+    static const bool cleanup = [] {
+        qAddPostRoutine(closePreviews);
+        return true;
+    }();
+    Q_UNUSED(cleanup);
+    auto& slot = reg.reports[key(name)];
+    slot = std::make_unique<Report>(f->second());
+    return *slot;
+}
+
+Report& instance(const QString& name, const Factory& factory) {
+    Registry& reg = registry();
+    if (!reg.factories.count(key(name))) reg.factories[key(name)] = factory;
+    return instance(name);
+}
+
+}  // namespace report

@@ -1,0 +1,110 @@
+#pragma once
+// The report object: one per layout for the whole program, created on first use. It holds the
+// bound rows and the current captions and pictures, which stay until written again.
+//
+// A layout file offers its accessor:
+//   report::Layout layoutDR17();                        // the layout as data
+//   report::Report& DR17() { return report::instance("DR17", layoutDR17); }
+// A window fills and shows it:
+//   sys::printer().setOrientation(1);
+//   DR17().setDataSource(report::RecordsetRows(rs));   // copies the rows; rs does not move
+//   DR17().Sections("Section3").Controls("Label57").setCaption(Text1.text());
+//   DR17().Show();                                     // lays out after the handler returns
+
+#include "platform/report/Layout.h"
+#include "platform/report/Page.h"
+#include "platform/report/Rows.h"
+
+#include <QPointer>
+#include <functional>
+
+namespace report {
+
+class PreviewWindow;
+
+// A control of a report object, reached by band and name.
+class ControlRef {
+public:
+    QString caption() const;
+    // A label's caption, for every later rendering. Error 438 for other kinds.
+    void setCaption(const QString& text);
+    // An image's picture, loaded from a file; the empty path gives no picture. Error 53 when
+    // the file does not exist, 481 when it holds no picture, 438 for other kinds.
+    void setPicture(const QString& path);
+    void setPicture(const QImage& picture);
+    QImage picture() const;
+    const Control& control() const { return *c_; }
+
+private:
+    friend class SectionRef;
+    explicit ControlRef(Control* c) : c_(c) {}
+    Control* c_;
+};
+
+class SectionRef {
+public:
+    // Error 9 when the band has no control of that name.
+    ControlRef Controls(const QString& name) const;
+    const Section& section() const { return *s_; }
+
+private:
+    friend class Report;
+    explicit SectionRef(Section* s) : s_(s) {}
+    Section* s_;
+};
+
+class Report {
+public:
+    explicit Report(Layout layout);
+    ~Report();
+    Report(const Report&) = delete;
+    Report& operator=(const Report&) = delete;
+
+    const Layout& layout() const { return layout_; }
+    const QString& name() const { return layout_.name; }
+
+    // Error 9 when the layout has no band of that name.
+    SectionRef Sections(const QString& name);
+
+    // Binds a copy of the rows; the source is only read.
+    void setDataSource(const RowSource& rows);
+    const Rows& rows() const { return rows_; }
+
+    // Opens (or brings forward) the modeless preview and returns at once. The orientation is the
+    // program printer's at this call; the pages are laid out once the calling handler has returned,
+    // from the rows, captions and pictures as they stand then. Error 3265 when a text box or
+    // function names a field that the bound rows lack.
+    void Show();
+
+    // Lays the report out now, in the printer's current orientation or the one given.
+    Document paginate() const;
+    Document paginate(int orientation) const;
+
+    // Lays the report out now and writes it to a PDF file (error 75 when it cannot be written).
+    void exportPdf(const QString& path) const;
+
+    // The preview window, nullptr before the first Show. Its document() is what it shows.
+    PreviewWindow* preview() const;
+
+private:
+    void layOutPending();
+
+    Layout layout_;
+    Rows rows_;
+    bool bound_ = false;
+    int shownOrientation_ = 1;
+    bool pending_ = false;
+    QPointer<PreviewWindow> preview_;
+};
+
+using Factory = std::function<Layout()>;
+
+// Makes a layout known by name; the first instance(name) builds the report from it.
+void registerLayout(const QString& name, Factory factory);
+// The program's report object for that layout, created on first use. Error 9 when no layout
+// of that name is known.
+Report& instance(const QString& name);
+// The same, registering the factory first when the name is not known yet.
+Report& instance(const QString& name, const Factory& factory);
+
+}  // namespace report

@@ -1,0 +1,75 @@
+#include "platform/sys/Files.h"
+
+#include "platform/vb/Value.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace sys {
+
+QString localPath(const QString& path) {
+    QString p = path;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return p;
+}
+
+namespace {
+[[noreturn]] void fail(int number, const QString& text) { throw vb::Error(number, text); }
+}  // namespace
+
+void CopyFile(const QString& source, const QString& target, bool overwrite) {
+    const QString src = localPath(source), dst = localPath(target);
+    if (!QFileInfo(src).isFile()) fail(ErrFileNotFound, QStringLiteral("File not found"));
+    const QFileInfo to(dst);
+    if (dst.isEmpty() || dst.endsWith(QLatin1Char('/')) || to.isDir())
+        fail(ErrPermissionDenied, QStringLiteral("Permission denied"));
+    if (!to.absoluteDir().exists()) fail(ErrPathNotFound, QStringLiteral("Path not found"));
+    if (to.exists() && !overwrite) fail(ErrFileAlreadyExists, QStringLiteral("File already exists"));
+    // Copy beside the target first, so a failed copy never leaves a half-written file.
+    const QString temp = to.absoluteDir().filePath(QStringLiteral(".%1.part").arg(to.fileName()));
+    QFile::remove(temp);
+    if (!QFile::copy(src, temp)) {
+        QFile::remove(temp);
+        fail(ErrPermissionDenied, QStringLiteral("Permission denied"));
+    }
+    if (to.exists() && QFileInfo(src).canonicalFilePath() != to.canonicalFilePath() && !QFile::remove(dst)) {
+        QFile::remove(temp);
+        fail(ErrPermissionDenied, QStringLiteral("Permission denied"));
+    }
+    if (to.exists() && QFileInfo(src).canonicalFilePath() == to.canonicalFilePath()) {
+        QFile::remove(temp);  // a file copied onto itself stays as it is
+        return;
+    }
+    if (!QFile::rename(temp, dst)) {
+        QFile::remove(temp);
+        fail(ErrPermissionDenied, QStringLiteral("Permission denied"));
+    }
+}
+
+void MkDir(const QString& path) {
+    const QString p = QDir::cleanPath(localPath(path));
+    const QFileInfo fi(p);
+    if (fi.exists()) fail(ErrPathFileAccess, QStringLiteral("Path/File access error"));
+    if (!fi.absoluteDir().exists()) fail(ErrPathNotFound, QStringLiteral("Path not found"));
+    if (!QDir().mkdir(p)) fail(ErrPathFileAccess, QStringLiteral("Path/File access error"));
+}
+
+bool fileExists(const QString& path) { return QFileInfo(localPath(path)).isFile(); }
+bool folderExists(const QString& path) { return QFileInfo(localPath(path)).isDir(); }
+
+QStringList filesIn(const QString& folder, const QString& patterns) {
+    QDir d(localPath(folder));
+    QStringList filters = patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& f : filters) f = f.trimmed();
+    if (filters.isEmpty()) filters << QStringLiteral("*");
+    return d.entryList(filters, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+}
+
+QStringList foldersIn(const QString& folder) {
+    return QDir(localPath(folder)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
+QString CurDir() { return QDir::currentPath(); }
+
+}  // namespace sys

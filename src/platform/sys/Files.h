@@ -1,0 +1,38 @@
+#pragma once
+// Files and folders as the program names them. Paths may use the Windows separator "\": it is read as "/".
+// Failures throw vb::Error with the numbers the program expects.
+
+#include <QString>
+#include <QStringList>
+
+namespace sys {
+
+enum FileError : int {
+    ErrFileNotFound = 53,
+    ErrFileAlreadyExists = 58,
+    ErrDeviceUnavailable = 68,
+    ErrPermissionDenied = 70,
+    ErrPathFileAccess = 75,
+    ErrPathNotFound = 76,
+};
+
+// "C:\x\y" style separators to "/"; other text unchanged.
+QString localPath(const QString& path);
+
+// Copies a file. Throws 53 when the source is missing, 58 when the target exists and overwrite is
+// false, 76 when the target folder does not exist, 70 when the target cannot be written.
+// A failed copy leaves no partial target behind.
+void CopyFile(const QString& source, const QString& target, bool overwrite = true);
+// Makes one folder. Throws 75 when it exists or cannot be made, 76 when the parent is missing.
+void MkDir(const QString& path);
+bool fileExists(const QString& path);
+bool folderExists(const QString& path);
+// Names (not paths) of the files in folder whose names match one of the patterns ("*.mdb;2*.mdb"),
+// sorted case-insensitively.
+QStringList filesIn(const QString& folder, const QString& patterns);
+// Names of the sub-folders, sorted.
+QStringList foldersIn(const QString& folder);
+// The process's current folder.
+QString CurDir();
+
+}  // namespace sys
