@@ -1,10 +1,55 @@
 #include "app/app.h"
 
+#include "admin/frmLogin.h"
+#include "admin/frmSpalsh.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/sys/ProgramFolder.h"
+
 #include <QApplication>
+#include <QDir>
 
 namespace app {
+
+QString databaseProblem() {
+    const QString path = QDir::toNativeSeparators(sys::databasePath());
+    const auto problem = [&](const QString& why) {
+        return QStringLiteral("The salary database cannot be used:\n%1\n\n%2").arg(path, why);
+    };
+    try {
+        db::Connection cn = admin::openSettingsConnection();
+        // The tables every window reads, and the single rows of the settings tables.
+        const struct { const char* table; bool needsRow; } tables[] = {
+            {"SP", false}, {"Bank", true}, {"Custom", true}, {"Emptab", false},
+        };
+        for (const auto& t : tables) {
+            db::Recordset rs;
+            const QString table = QString::fromLatin1(t.table);
+            try {
+                rs.Open(QStringLiteral("select * from ") + table, cn, db::adOpenStatic, db::adLockReadOnly);
+            } catch (const vb::Error&) {
+                return problem(QStringLiteral("The table %1 is missing.").arg(table));
+            }
+            if (t.needsRow && rs.RecordCount() == 0) return problem(QStringLiteral("The table %1 has no row.").arg(table));
+        }
+    } catch (const vb::Error& e) {
+        return problem(e.description());
+    }
+    return QString();
+}
+
 int run(int argc, char** argv) {
     QApplication a(argc, argv);
-    return 0;
+    forms::setupPlatform();
+    forms::setQuitOnEnd(true);
+    if (const QString problem = databaseProblem(); !problem.isEmpty()) {
+        forms::MsgBox(problem, forms::vbCritical);
+        return 1;
+    }
+    forms::form<frmSpalsh>()->Show();
+    return a.exec();
 }
+
 }  // namespace app

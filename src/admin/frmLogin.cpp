@@ -1,0 +1,297 @@
+#include "admin/frmLogin.h"
+
+#include "admin/frmLogin2.h"
+#include "platform/sys/FileDialog.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/vb/Conversions.h"
+#include "records/frmMain.h"
+
+#include <QFileInfo>
+
+static void initAdminResources() { Q_INIT_RESOURCE(admin); }
+
+namespace admin {
+
+QString settingsConnectionString() {
+    return QStringLiteral("PROVIDER=Microsoft.Jet.OLEDB.4.0;") + QStringLiteral("Data Source=") + sys::programFolder() +
+           QStringLiteral("\\mdb\\salary.mdb;Jet OLEDB");
+}
+
+db::Connection openSettingsConnection() {
+    db::Connection cn;
+    cn.setCursorLocation(db::adUseClient);
+    cn.Open(settingsConnectionString(), QString(), QString(), -1);
+    return cn;
+}
+
+QString fieldText(const db::Recordset& rs, int position) {
+    const vb::Value v = rs.Fields(position).Value();
+    return v.isNull() ? QString() : v.toString();
+}
+
+QString trimBlanks(const QString& text) {
+    qsizetype from = 0, to = text.size();
+    while (from < to && text.at(from) == QLatin1Char(' ')) ++from;
+    while (to > from && text.at(to - 1) == QLatin1Char(' ')) --to;
+    return text.mid(from, to - from);
+}
+
+void initResources() {
+    static const bool done = (initAdminResources(), true);
+    (void)done;
+}
+
+}  // namespace admin
+
+namespace {
+const QString SchoolPlaceholder = QStringLiteral("School Name Here");
+const QString NoLogo = QStringLiteral("N/A");
+constexpr double CollapsedShape = 2339.697, CollapsedHeight = 4200;
+constexpr double ExpandedShape = 4014, ExpandedHeight = 7065;
+}  // namespace
+
+frmLogin::frmLogin() { admin::initResources(); }
+
+const forms::Design& frmLogin::design() const {
+    using namespace forms;
+    // Rows and columns of the details panel.
+    constexpr double R1 = 3900, R2 = 4320, R3 = 4740, L1 = 300, B1 = 1620, L2 = 4140, B2 = 5460;
+    static const Design d{"Login", 7800, 3795, "center; fixed; picture=:/admin/loginback.png", {
+        {K::Shape,         "Shape1",     "",                   120, 1320, 7560, CollapsedShape, "bordercolor=#1f4e79; borderwidth=2"},
+        {K::Image,         "Image2",     "",                   300, 1500, 2025, 1770, ""},
+        {K::Label,         "Label1",     "Enter as",           2580, 1560, 960, 255, ""},
+        {K::ComboBox,      "cmb_as",     "",                   3600, 1500, 3840, 315, "items=Administrator; tab=1"},
+        {K::Label,         "lblLabels",  "Password:",          2580, 2040, 960, 255, ""},
+        {K::TextBox,       "txt_pass",   "",                   3600, 1980, 3840, 315, "password=*; maxlen=20; tab=0; tip=Password"},
+        {K::Image,         "Image1",     "",                   2580, 2460, 720, 720, ""},
+        {K::CommandButton, "cmdOK",      "",                   3600, 2460, 615, 615, "default; picture=:/admin/ok.png; tip=Click to submit"},
+        {K::Label,         "Label3",     "OK",                 3420, 3090, 975, 255, "align=center"},
+        {K::CommandButton, "cmdCancel",  "",                   4800, 2460, 615, 615, "cancel; picture=:/admin/cancel.png; tip=Cancel to Abort"},
+        {K::Label,         "Label2",     "Cancel",             4620, 3090, 975, 255, "align=center"},
+        {K::CommandButton, "Command1",   "",                   6240, 2460, 615, 615, "picture=:/admin/more.png; tip=More Details"},
+        {K::Label,         "Label5",     "More Setting",       5880, 3090, 1335, 255, "align=center"},
+        {K::CommandButton, "Command7",   "",                   6240, 2460, 615, 615, "hidden; picture=:/admin/less.png; tip=Less Details"},
+        {K::Label,         "Label8",     "Less Setting",       5880, 3090, 1335, 255, "hidden; align=center"},
+
+        {K::Label,         "Label79",    "School Name :",      L1, R1 + 30, 1320, 255, ""},
+        {K::TextBox,       "txtSN",      "",                   B1, R1, 2400, 315, "locked"},
+        {K::Label,         "Label80",    "School Address :",   L2, R1 + 30, 1320, 255, ""},
+        {K::TextBox,       "txtSA",      "",                   B2, R1, 2100, 315, "locked"},
+        {K::Label,         "Label81",    "Telephone No :",     L1, R2 + 30, 1320, 255, ""},
+        {K::TextBox,       "txtTN",      "",                   B1, R2, 2400, 315, "locked"},
+        {K::Label,         "Label82",    "Fax :",              L2, R2 + 30, 1320, 255, ""},
+        {K::TextBox,       "txtFN",      "",                   B2, R2, 2100, 315, "locked"},
+        {K::Label,         "Label83",    "Email Address :",    L1, R3 + 30, 1320, 255, ""},
+        {K::TextBox,       "txtEA",      "",                   B1, R3, 2400, 315, "locked"},
+        {K::Label,         "Label4",     "Zone Name:",         L2, R3 + 30, 1320, 255, ""},
+        {K::TextBox,       "txtZO",      "",                   B2, R3, 2100, 315, "locked"},
+
+        {K::Image,         "Image4",     "",                   L1, 5400, 1200, 1200, "stretch"},
+        {K::TextBox,       "txtPicture", "",                   1680, 6360, 2280, 255, "hidden; notab"},
+        {K::CommandButton, "Command5",   "Select School Logo", 1680, 5460, 2280, 375, "disabled"},
+        {K::CommandButton, "Command6",   "Clear Logo",         1680, 5910, 2280, 375, "disabled"},
+        {K::Label,         "Label84",    "Type correctly",     1680, 6360, 2280, 255, "hidden; bold; fore=#c00000"},
+        {K::CommandButton, "cmd_Change", "",                   4800, 5460, 615, 615, "picture=:/admin/change.png; tip=Click to modify"},
+        {K::Label,         "Label7",     "Change",             4620, 6090, 975, 255, "align=center"},
+        {K::CommandButton, "cmd_apply",  "",                   6120, 5460, 615, 615, "disabled; picture=:/admin/apply.png; tip=Apply settings"},
+        {K::Label,         "Label9",     "Apply",              5940, 6090, 975, 255, "align=center"},
+    }};
+    return d;
+}
+
+void frmLogin::connectEvents() {
+    Image1->setPicture(QPixmap(QStringLiteral(":/admin/key.png")));
+    Image2->setPicture(QPixmap(QStringLiteral(":/admin/school.png")));
+}
+
+QList<forms::TextBox*> frmLogin::detailBoxes() const { return {txtSN, txtSA, txtTN, txtFN, txtEA, txtZO}; }
+
+// ---- Load step (both faces, and every hidden reload of the holder) ----
+
+void frmLogin::Form_Load() {
+    SchoolConnection = admin::openSettingsConnection();
+    const QString SqlSource = QStringLiteral("Select * from bank");
+    SchoolRecordset = db::Recordset();
+    SchoolRecordset.Open(SqlSource, SchoolConnection, db::adOpenStatic, db::adLockOptimistic, -1);
+
+    cmb_as->setText(QStringLiteral("Administrator"));
+    Command7_Click();
+    for (auto* box : detailBoxes()) box->setLocked(true);
+
+    const struct { forms::TextBox* box; int position; } fill[] = {
+        {txtSN, 11}, {txtSA, 12}, {txtTN, 13}, {txtFN, 14}, {txtEA, 15}, {txtPicture, 16}, {txtZO, 19},
+    };
+    for (const auto& f : fill) f.box->setText(admin::fieldText(SchoolRecordset, f.position));
+
+    cmd_apply->setEnabled(false);
+    Command5->setEnabled(false);
+    Command6->setEnabled(false);
+    Label84->setVisible(false);
+    txtPicture->setVisible(false);
+
+    if (txtPicture->Text() != NoLogo) showLogo(txtPicture->Text());
+    else Image4->clearPicture();
+}
+
+// Shows the logo file in the preview; a file that is not a readable picture leaves the preview empty
+// and says so.
+bool frmLogin::showLogo(const QString& path) {
+    if (Image4->tryLoadPicture(path)) return true;
+    Image4->clearPicture();
+    forms::MsgBox(QStringLiteral("The school logo \"%1\" cannot be shown: the file is missing or is not a picture.")
+                      .arg(path),
+                  forms::vbExclamation, QStringLiteral("School Logo"));
+    return false;
+}
+
+void frmLogin::Form_Activate() { txt_pass->SetFocus(); }
+
+void frmLogin::cmb_as_Click() { txt_pass->SetFocus(); }
+
+// ---- The login ----
+
+void frmLogin::cmdOK_Click() {
+    if (txtSN->Text() == SchoolPlaceholder) {
+        forms::MsgBox(QStringLiteral("Please Change, Correct School Name and Address"), forms::vbInformation,
+                      QStringLiteral("Invalid School Name"));
+        Command1_Click();
+        cmd_Change_Click();
+        return;
+    }
+
+    PasswordConnection = admin::openSettingsConnection();
+    const QString SqlSource = QStringLiteral("Select * from custom");
+    PasswordRecordset = db::Recordset();
+    PasswordRecordset.Open(SqlSource, PasswordConnection, db::adOpenStatic, db::adLockOptimistic, -1);
+
+    if (cmb_as->Text() != QLatin1String("Administrator")) {
+        Unload();
+        return;
+    }
+    if (txt_pass->Text().isEmpty()) {
+        forms::MsgBox(QStringLiteral("Please enter password."), forms::vbInformation, QStringLiteral("Password missing"));
+        txt_pass->SetFocus();
+        return;
+    }
+    const vb::Value stored = PasswordRecordset.Fields(0).Value();
+    if (!stored.isNull() && stored.toString() == txt_pass->Text()) {
+        PasswordRecordset.Close();
+        forms::form<frmLogin2>()->Show();
+        forms::form<frmLogin2>()->Text1->setText(QStringLiteral("1"));
+        const QString role = cmb_as->Text();
+        forms::form<frmMain>()->Label72->setCaption(role);
+        Hide();
+        forms::DoEvents();
+        Unload();
+        return;
+    }
+    forms::MsgBox(QStringLiteral("Invalid password."), forms::vbInformation, QStringLiteral("Acess Denied"));
+    txt_pass->setText(QString());
+}
+
+void frmLogin::cmdCancel_Click() { Unload(); }
+
+// ---- The details panel ----
+
+void frmLogin::Command1_Click() {
+    Shape1->setHeight(ExpandedShape);
+    setHeight(ExpandedHeight);
+    Command7->setVisible(true);
+    Label8->setVisible(true);
+    Command1->setVisible(false);
+    Label5->setVisible(false);
+    Label84->setVisible(true);
+    cmd_Change->setEnabled(true);
+    cmd_apply->setEnabled(false);
+}
+
+void frmLogin::Command7_Click() {
+    Shape1->setHeight(CollapsedShape);
+    setHeight(CollapsedHeight);
+    Command7->setVisible(false);
+    Label8->setVisible(false);
+    Command1->setVisible(true);
+    Label5->setVisible(true);
+    Label84->setVisible(false);
+}
+
+void frmLogin::cmd_Change_Click() {
+    txtSN->SetFocus();
+    forms::SendKeys(QStringLiteral("{HOME}+{END}"));
+    for (auto* box : detailBoxes()) box->setLocked(false);
+    cmd_apply->setEnabled(true);
+    for (auto* b : {cmd_Change, Command1, Command7, cmdOK, cmdCancel}) b->setEnabled(false);
+    Command5->setEnabled(true);
+    Command6->setEnabled(true);
+}
+
+void frmLogin::cmd_apply_Click() {
+    // A refusal empties the box and puts the focus in it; only the empty text is refused.
+    const auto refuse = [](forms::TextBox* box, const char* text) {
+        if (!box->Text().isEmpty()) return false;
+        forms::MsgBox(QString::fromLatin1(text));
+        box->setText(QString());
+        box->SetFocus();
+        return true;
+    };
+    if (refuse(txtSN, "Enter Correct School Name")) return;
+    if (refuse(txtSA, "Enter Correct School Address")) return;
+    if (refuse(txtTN, "Enter Correct Telephone number")) return;
+    if (txtPicture->Text() == NoLogo) Image4->clearPicture();
+    if (txtFN->Text().isEmpty()) txtFN->setText(QStringLiteral("Fax"));
+    if (txtEA->Text().isEmpty()) txtEA->setText(QStringLiteral("Email"));
+    if (refuse(txtZO, "Enter Correct Zone Name")) return;
+
+    const struct { const char* column; forms::TextBox* box; } columns[] = {
+        {"sn", txtSN}, {"sa", txtSA}, {"tn", txtTN}, {"fn", txtFN}, {"ea", txtEA}, {"zo", txtZO}, {"Pic", txtPicture},
+    };
+    try {
+        for (const auto& c : columns) SchoolRecordset.Fields(QString::fromLatin1(c.column)).setValue(c.box->Text());
+        SchoolRecordset.Update();
+    } catch (const vb::Error&) {
+        // Nothing half-done stays pending on the row.
+        try { SchoolRecordset.CancelUpdate(); } catch (const vb::Error&) {}
+        throw;
+    }
+    forms::MsgBox(QStringLiteral("Record Added Successfusly!"), forms::vbInformation, QStringLiteral("Add Record"));
+
+    for (auto* b : {Command1, Command7, cmdOK, cmdCancel}) b->setEnabled(true);
+    for (auto* box : detailBoxes()) box->setLocked(true);
+    Command5->setEnabled(false);
+    Command6->setEnabled(false);
+    Command7_Click();
+}
+
+void frmLogin::Command5_Click() {
+    sys::FileDialog CD1;
+    CD1.Filter = QStringLiteral("Files Images (*.jpg; *.jpeg; *gif; *bmp; *png)|*.jpg*;*.jpeg*;*.gif*;*.bmp*;*.png*");
+    CD1.ShowOpen();
+    const QString name = CD1.FileName;
+    if (name.isEmpty()) return;
+    // A file that is not a picture is not taken: the path and preview stay as they were.
+    QPixmap probe;
+    if (!QFileInfo(name).isFile() || !probe.load(name)) {
+        forms::MsgBox(QStringLiteral("The file \"%1\" is not a picture that can be shown. Please choose another file.")
+                          .arg(name),
+                      forms::vbExclamation, QStringLiteral("School Logo"));
+        return;
+    }
+    txtPicture->setText(name);
+    Image4->setPicture(probe);
+}
+
+void frmLogin::Command6_Click() {
+    txtPicture->setText(NoLogo);
+    Image4->clearPicture();
+}
+
+// ---- Number filter of the telephone and fax boxes ----
+
+void frmLogin::numberFilter(forms::TextBox* box) {
+    if (!vb::IsNumeric(box->Text())) box->setText(QString());
+    box->setText(admin::trimBlanks(box->Text()));
+    forms::SendKeys(QStringLiteral("{END}"));
+}
+
+void frmLogin::txtTN_Change() { numberFilter(txtTN); }
+void frmLogin::txtFN_Change() { numberFilter(txtFN); }

@@ -1,0 +1,124 @@
+#include "admin/frmLogin2.h"
+
+#include "admin/frmLogin.h"
+#include "platform/db/SqlText.h"
+#include "platform/sys/Clock.h"
+#include "platform/vb/Format.h"
+#include "records/frmMain.h"
+
+frmLogin2::frmLogin2() { admin::initResources(); }
+
+const forms::Design& frmLogin2::design() const {
+    using namespace forms;
+    constexpr double L = 360, V = 1980, H = 330;
+    static const Design d{"New Entry", 7800, 5160, "center; fixed; back=#eef3f7", {
+        {K::Label,         "Label79",    "School Name :",    L, 240 + 0 * H, 1560, 255, ""},
+        {K::Label,         "lblSN",      "",                 V, 240 + 0 * H, 5460, 255, "bold"},
+        {K::Label,         "Label80",    "School Address :", L, 240 + 1 * H, 1560, 255, ""},
+        {K::Label,         "lblSA",      "",                 V, 240 + 1 * H, 5460, 255, ""},
+        {K::Label,         "Label81",    "Telephone No :",   L, 240 + 2 * H, 1560, 255, ""},
+        {K::Label,         "lblTN",      "",                 V, 240 + 2 * H, 5460, 255, ""},
+        {K::Label,         "Label83",    "Email Address :",  L, 240 + 4 * H, 1560, 255, ""},
+        {K::Label,         "lblEA",      "",                 V, 240 + 4 * H, 5460, 255, ""},
+        {K::Label,         "Label4",     "Zone Name:",       L, 240 + 5 * H, 1560, 255, ""},
+        {K::Label,         "lblZO",      "",                 V, 240 + 5 * H, 5460, 255, ""},
+        {K::Label,         "Label82",    "Fax No:",          L, 240 + 3 * H, 1560, 255, ""},
+        {K::Label,         "lblFN",      "",                 V, 240 + 3 * H, 5460, 255, ""},
+        {K::Frame,         "Frame1",     "",                 120, 2340, 7560, 2700, ""},
+        {K::Label,         "Label3",     "Year",             360, 420, 600, 255, "in=Frame1"},
+        {K::ComboBox,      "cmbYear1",   "",                 960, 360, 1440, 315, "in=Frame1; locked"},
+        {K::Label,         "Label1",     "Month",            2760, 420, 720, 255, "in=Frame1"},
+        {K::ComboBox,      "cmbMonth1",  "",                 3480, 360, 2160, 315, "in=Frame1; locked"},
+        {K::Label,         "Label6",     "Click Change Button  to update", 360, 900, 5400, 255, "in=Frame1; fore=#ff00ff"},
+        {K::CommandButton, "cmd_Change", "",                 960, 1380, 615, 615, "in=Frame1; picture=:/admin/change.png; tip=Click to modify"},
+        {K::Label,         "Label7",     "Change",           780, 2010, 975, 255, "in=Frame1; align=center"},
+        {K::CommandButton, "cmd_apply",  "",                 2400, 1380, 615, 615, "in=Frame1; disabled; picture=:/admin/apply.png; tip=Apply settings"},
+        {K::Label,         "Label9",     "Apply",            2220, 2010, 975, 255, "in=Frame1; align=center"},
+        {K::CommandButton, "cmdOK",      "",                 3840, 1380, 615, 615, "in=Frame1; default; picture=:/admin/next.png; tip=Click to Main Screen"},
+        {K::Label,         "Label2",     "Next",             3660, 2010, 975, 255, "in=Frame1; align=center"},
+        {K::CommandButton, "cmd_close",  "",                 5280, 1380, 615, 615, "in=Frame1; picture=:/admin/exit.png"},
+        {K::Label,         "Label8",     "Exit",             5100, 2010, 975, 255, "in=Frame1; align=center"},
+        {K::TextBox,       "Text1",      "",                 6840, 2160, 480, 315, "in=Frame1"},
+    }};
+    return d;
+}
+
+QString frmLogin2::applyStatement(const QString& year, const QString& month) {
+    return QStringLiteral(" UPDATE Bank SET ") + QStringLiteral(" Year1 = '") + db::sqlText(admin::trimBlanks(year)) +
+           QStringLiteral("',") + QStringLiteral(" Month1 = '") + db::sqlText(admin::trimBlanks(month)) +
+           QStringLiteral("'");
+}
+
+void frmLogin2::Form_Load() {
+    con = admin::openSettingsConnection();
+    const QString SqlSource = QStringLiteral("Select * from Bank");
+    rs = db::Recordset();
+    rs.Open(SqlSource, con, db::adOpenStatic, db::adLockOptimistic, -1);
+
+    cmbYear1->setLocked(true);
+    cmbMonth1->setLocked(true);
+
+    const struct { forms::Label* label; int position; } labels[] = {
+        {lblSN, 11}, {lblSA, 12}, {lblTN, 13}, {lblFN, 14}, {lblEA, 15}, {lblZO, 19},
+    };
+    for (const auto& l : labels) l.label->setCaption(admin::fieldText(rs, l.position));
+    cmbYear1->setText(admin::fieldText(rs, 20));
+    cmbMonth1->setText(admin::fieldText(rs, 21));
+
+    cmd_apply->setEnabled(false);
+    cmd_Change->setEnabled(true);
+
+    for (int year = 2010; year <= 2018; ++year) cmbYear1->AddItem(QString::number(year));
+    for (int month = 1; month <= 12; ++month) cmbMonth1->AddItem(vb::MonthName(month));
+}
+
+// The title-bar close of the window the login opened ends the program, as "Exit" does: the main window
+// behind it is still hidden.
+void frmLogin2::Form_QueryUnload(int&, int UnloadMode) {
+    if (UnloadMode == forms::vbFormControlMenu && Text1->Text() == QLatin1String("1")) forms::End();
+}
+
+void frmLogin2::cmd_Change_Click() {
+    cmbYear1->setLocked(false);
+    cmbMonth1->setLocked(false);
+    const QDateTime now = sys::Now();
+    cmbMonth1->setText(vb::Format(now, QStringLiteral("mmmm")));
+    cmbYear1->setText(vb::Format(now, QStringLiteral("yyyy")));
+    cmd_apply->setEnabled(true);
+    cmd_Change->setEnabled(false);
+    cmdOK->setEnabled(false);
+    cmd_close->setEnabled(false);
+    cmbYear1->setSelStart(0);
+    cmbYear1->setSelLength(int(cmbYear1->Text().size()));
+}
+
+void frmLogin2::cmd_apply_Click() {
+    con.Execute(applyStatement(cmbYear1->Text(), cmbMonth1->Text()), -1);
+    cmbYear1->setLocked(true);
+    cmbMonth1->setLocked(true);
+    forms::MsgBox(QStringLiteral("Successfully Changed"), forms::vbOKOnly, QStringLiteral("Success"));
+    cmdOK->setEnabled(true);
+    cmd_apply->setEnabled(false);
+    cmd_Change->setEnabled(true);
+    cmd_close->setEnabled(true);
+}
+
+void frmLogin2::cmdOK_Click() {
+    forms::form<frmMain>()->Show();
+    forms::form<frmMain>()->lblYear->setCaption(cmbYear1->Text());
+    forms::form<frmMain>()->lblMonth->setCaption(cmbMonth1->Text());
+    Unload();
+}
+
+void frmLogin2::cmd_close_Click() {
+    if (Text1->Text() == QLatin1String("1")) {
+        forms::End();
+        return;
+    }
+    Unload();
+    // Reading the unloaded window's boxes loads it again, unseen: the stored pay month.
+    const QString year = forms::form<frmLogin2>()->cmbYear1->Text();
+    forms::form<frmMain>()->lblYear->setCaption(year);
+    const QString month = forms::form<frmLogin2>()->cmbMonth1->Text();
+    forms::form<frmMain>()->lblMonth->setCaption(month);
+}

@@ -1,0 +1,167 @@
+#include "figures/LiveTotals.h"
+
+#include "platform/forms/Form.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/Value.h"
+
+#include <cmath>
+
+namespace figures {
+
+Action write(const QString& target, QStringList plus, QStringList minus) {
+    return {Action::Write, target, std::move(plus), std::move(minus)};
+}
+Action zeroReset() { return {Action::ZeroReset, {}, {}, {}}; }
+Action mirror(const QString& label) { return {Action::Mirror, label, {}, {}}; }
+Action roundSelf() { return {Action::RoundSelf, {}, {}, {}}; }
+
+const Rules& mainWindowRules() {
+    static const Rules rules = [] {
+        const QStringList earnings{"txtBS", "txtCoLE", "txtFA", "txtIncre", "txtSpA", "txtPriAll", "txtOthAll"};
+        const QStringList paySheet{"txtWNOP",    "txtStamp",     "txtAgra",     "txtEDCS",
+                                   "txtPrLoan",  "txtTenMLoan",  "txtFestiAd",  "txtWNOPArr",
+                                   "txtHouseRent", "txtOthLoanI", "txtComLoan", "txtOthLoanII"};
+        const QStringList deductions{"txtWNOP",      "txtStamp",      "txtAgra",        "txtEDCS",
+                                     "txtPrLoan",    "txtComLoan",    "txtLoanSchoolI", "txtLoanSchoolII",
+                                     "txtWelfareLoan", "txtFestiAd",  "txtWelfare",     "txtOthLoanII",
+                                     "txtGuruS",     "txtTenMLoan",   "txtWNOPArr",     "txtHouseRent",
+                                     "txtOthLoanI",  "txtLoanSchoolIII", "txtLoanSchoolIV"};
+        const QStringList welfare{"txtWelfareLoan", "txtWelfare", "txtLoanSchoolI", "txtLoanSchoolII"};
+        const QStringList dedu1 = welfare + QStringList{"txtGuruS", "txtLoanSchoolIII", "txtLoanSchoolIV"};
+        const QStringList bankLoans{"txtLoanSchoolIII", "txtLoanSchoolIV", "txtGuruS"};
+
+        auto sources = [](const QStringList& boxes) {
+            std::vector<Source> s;
+            for (const QString& b : boxes) s.push_back({b});
+            return s;
+        };
+        const Action totalDedu = write("txtTotalDedu", deductions);
+        const Action netPay = write("txtFAmount", {"txtTotal"}, {"txtTotalDedu"});
+        return Rules{
+            {sources(earnings),
+             {write("txtTotal", earnings), write("txtFAmount", earnings, {"txtTotalDedu"}),
+              write("txtDedu2", {"txtTotal"}, paySheet)}},
+            {sources(paySheet),
+             {totalDedu, netPay, write("txtDedu", paySheet), write("txtDedu2", {"txtTotal"}, paySheet)}},
+            {sources(welfare), {totalDedu, netPay, write("txtDedu1", dedu1), write("txtWFTot", welfare)}},
+            {{{"txtLoanSchoolIII", "txtLoanAcc", "cmbLoanBank"},
+              {"txtLoanSchoolIV", "txtLoanAcc1", "cmbLoanBank1"},
+              {"txtGuruS", "txtGuruAcc", "cmbGuruBank"}},
+             {totalDedu, netPay, write("txtDedu1", dedu1), write("txtBLoan", bankLoans), zeroReset()}},
+            {sources({"txtFAmount"}), {roundSelf()}},
+            {sources({"txtDedu1"}), {mirror("Label89")}},
+        };
+    }();
+    return rules;
+}
+
+namespace {
+int holds = 0;
+}
+
+LiveTotals::Hold::Hold() { ++holds; }
+LiveTotals::Hold::~Hold() { --holds; }
+bool LiveTotals::held() { return holds > 0; }
+
+int LiveTotals::index(const QString& name) {
+    for (size_t i = 0; i < names_.size(); ++i)
+        if (names_[i] == name) return int(i);
+    names_.push_back(name);
+    return int(names_.size()) - 1;
+}
+
+LiveTotals::LiveTotals(Rules rules) : rules_(std::move(rules)) {
+    auto indices = [this](const QStringList& l) {
+        std::vector<int> v;
+        for (const QString& n : l) v.push_back(index(n));
+        return v;
+    };
+    for (const Family& f : rules_) {
+        CFamily c;
+        for (const Source& s : f.sources) {
+            c.box.push_back(index(s.box));
+            c.account.push_back(s.account.isEmpty() ? -1 : index(s.account));
+            c.combo.push_back(s.combo.isEmpty() ? -1 : index(s.combo));
+        }
+        for (const Action& a : f.actions)
+            c.steps.push_back({a.kind, a.target.isEmpty() ? -1 : index(a.target), indices(a.plus), indices(a.minus)});
+        compiled_.push_back(std::move(c));
+    }
+    ctl_.assign(names_.size(), nullptr);
+}
+
+LiveTotals::~LiveTotals() = default;
+
+void LiveTotals::attach(forms::Form& w) {
+    for (size_t i = 0; i < names_.size(); ++i) ctl_[i] = w.control(names_[i]);
+    for (size_t f = 0; f < compiled_.size(); ++f)
+        for (size_t s = 0; s < compiled_[f].box.size(); ++s)
+            if (forms::Control* c = ctl_[compiled_[f].box[s]])
+                c->on(QStringLiteral("Change"), std::function<void()>([this, f, s] { run(int(f), int(s)); }));
+}
+
+void LiveTotals::changed(const QString& box) {
+    for (size_t f = 0; f < compiled_.size(); ++f)
+        for (size_t s = 0; s < compiled_[f].box.size(); ++s)
+            if (names_[compiled_[f].box[s]] == box) run(int(f), int(s));
+}
+
+namespace {
+QString textOf(forms::Control* c) {
+    if (auto* t = qobject_cast<forms::TextBox*>(c)) return t->Text();
+    if (auto* b = qobject_cast<forms::ComboBox*>(c)) return b->Text();
+    if (auto* l = qobject_cast<forms::Label*>(c)) return l->Caption();
+    return {};
+}
+void setTextOf(forms::Control* c, const QString& text) {
+    if (auto* t = qobject_cast<forms::TextBox*>(c)) t->setText(text);
+    else if (auto* b = qobject_cast<forms::ComboBox*>(c)) b->setText(text);
+    else if (auto* l = qobject_cast<forms::Label*>(c)) l->setCaption(text);
+}
+}  // namespace
+
+void LiveTotals::run(int family, int source) {
+    if (held()) return;
+    const CFamily& f = compiled_[family];
+    forms::Control* self = ctl_[f.box[source]];
+    if (!self) return;
+    auto sum = [this](const std::vector<int>& boxes) {
+        double s = 0;
+        for (int i : boxes) s += vb::Val(textOf(ctl_[i]));
+        return s;
+    };
+    for (const Step& st : f.steps) {
+        forms::Control* target = st.target >= 0 ? ctl_[st.target] : nullptr;
+        switch (st.kind) {
+        case Action::Write: {
+            if (!target) break;
+            const double v = sum(st.plus) - sum(st.minus);
+            // An amount beyond the range of a double leaves the box as it was.
+            if (std::isfinite(v)) setTextOf(target, vb::numberText(v));
+            break;
+        }
+        case Action::ZeroReset:
+            if (textOf(self) == QLatin1String("0.00")) {
+                if (f.account[source] >= 0) setTextOf(ctl_[f.account[source]], QStringLiteral("0"));
+                if (f.combo[source] >= 0)
+                    if (auto* c = qobject_cast<forms::ComboBox*>(ctl_[f.combo[source]])) c->setListIndex(0);
+            }
+            break;
+        case Action::Mirror:
+            if (target) setTextOf(target, textOf(self));
+            break;
+        case Action::RoundSelf: {
+            double v = 0;
+            // A typed text that is not a number stays as typed.
+            try {
+                if (vb::tryCDbl(textOf(self), &v) && std::isfinite(v))
+                    setTextOf(self, vb::numberText(vb::Round2(v)));
+            } catch (const vb::Error&) {
+            }
+            break;
+        }
+        }
+    }
+}
+
+}  // namespace figures

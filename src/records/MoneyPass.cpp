@@ -1,0 +1,135 @@
+#include "records/MoneyPass.h"
+
+#include "data/SalaryRecord.h"
+#include "figures/LiveTotals.h"
+#include "platform/forms/Form.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Value.h"
+
+#include <optional>
+
+namespace records {
+
+namespace {
+const char* const P8 = "########0.00";
+const char* const P9 = "#########0.00";
+}  // namespace
+
+const std::vector<MoneyBox>& moneyBoxes() {
+    static const std::vector<MoneyBox> boxes{
+        {"txtBS", P8},          {"txtCoLE", P8},          {"txtFA", P8},           {"txtIncre", P8},
+        {"txtSpA", P8},         {"txtWNOP", P8},          {"txtStamp", P8},        {"txtAgra", P8},
+        {"txtEDCS", P8},        {"txtPrLoan", P8},        {"txtComLoan", P8},      {"txtLoanSchoolI", P8},
+        {"txtLoanSchoolII", P8}, {"txtWelfareLoan", P8},  {"txtFestiAd", P8},      {"txtWelfare", P8},
+        {"txtOthLoanII", P8},   {"txtGuruS", P8},         {"txtTenMLoan", P8},     {"txtPriAll", P9},
+        {"txtOthAll", P9},      {"txtWNOPArr", P9},       {"txtHouseRent", P9},    {"txtFAmount", P8},
+        {"txtOthLoanI", P9},    {"txtLoanSchoolIII", P9}, {"txtWFTot", P9},        {"txtDedu", P8},
+        {"txtTotal", P8},       {"txtLoanSchoolIV", P9},  {"txtBLoan", P9},        {"txtTotalDedu", P8},
+        {"txtDedu1", P8},       {"txtDedu2", nullptr},
+    };
+    return boxes;
+}
+
+namespace {
+using Steps = std::vector<PassStep>;
+
+Steps firstPhase(int count) {
+    Steps s;
+    for (int i = 0; i < count; ++i) s.push_back({PassStep::Round, moneyBoxes()[i].box});
+    return s;
+}
+
+// The second phase: every box with a pattern, the net pay moved to the end.
+Steps secondPhase() {
+    Steps s;
+    for (const MoneyBox& b : moneyBoxes())
+        if (b.pattern && QLatin1String(b.box) != QLatin1String("txtFAmount")) s.push_back({PassStep::Fixed, b.box, b.pattern});
+    s.push_back({PassStep::Fixed, "txtFAmount", P8});
+    return s;
+}
+
+Steps operator+(Steps a, const Steps& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+}  // namespace
+
+const PassPlan& mainWindowPass() {
+    static const PassPlan plan{firstPhase(34) + secondPhase() + Steps{{PassStep::Round, "txtDedu2"}},
+                               PassFailure::RestoreAndReport};
+    return plan;
+}
+
+const PassPlan& gridPass() {
+    static const PassPlan plan = [] {
+        const Steps second = secondPhase();
+        Steps s = firstPhase(33) + Steps{second.front(), {PassStep::Round, "txtDedu2"}};
+        s.insert(s.end(), second.begin() + 1, second.end());
+        s.push_back({PassStep::Fixed, "txtDedu2", P9});
+        return PassPlan{s, PassFailure::Stop};
+    }();
+    return plan;
+}
+
+namespace {
+// Every text of a window's boxes, combos and labels, to be put back after a failed pass.
+struct Snapshot {
+    struct Item {
+        forms::Control* c;
+        QString text;
+    };
+    std::vector<Item> items;
+    explicit Snapshot(forms::Form& w) {
+        for (forms::Control* c : w.controls()) {
+            if (auto* t = qobject_cast<forms::TextBox*>(c)) items.push_back({c, t->Text()});
+            else if (auto* b = qobject_cast<forms::ComboBox*>(c)) items.push_back({c, b->Text()});
+            else if (auto* l = qobject_cast<forms::Label*>(c)) items.push_back({c, l->Caption()});
+        }
+    }
+    void restore() const {
+        figures::LiveTotals::Hold hold;
+        for (const Item& i : items) {
+            if (auto* t = qobject_cast<forms::TextBox*>(i.c)) t->setText(i.text);
+            else if (auto* b = qobject_cast<forms::ComboBox*>(i.c)) b->setText(i.text);
+            else if (auto* l = qobject_cast<forms::Label*>(i.c)) l->setCaption(i.text);
+        }
+    }
+};
+
+QString boxCaption(const QString& box) {
+    const data::SalaryField* f = data::salaryFieldByBox(box);
+    if (!f) return box;
+    return QString::fromLatin1(*f->caption ? f->caption : f->column).trimmed();
+}
+}  // namespace
+
+bool runMoneyPass(forms::Form& w, const PassPlan& plan) {
+    std::optional<Snapshot> before;
+    if (plan.onFailure == PassFailure::RestoreAndReport) before.emplace(w);
+    for (const PassStep& step : plan.steps) {
+        auto* box = w.control<forms::TextBox>(step.box);
+        if (!box) continue;
+        std::optional<QString> text;
+        try {
+            const double v = vb::CDbl(box->Text());
+            text = step.op == PassStep::Round ? vb::numberText(vb::Round2(v)) : vb::Format(v, step.pattern);
+        } catch (const vb::Error&) {
+        }
+        if (!text) {
+            if (before) {
+                const QString shown = box->Text();
+                before->restore();
+                forms::MsgBox(QStringLiteral("The amount in \"%1\" is not a number: \"%2\".\n"
+                                             "The record on the screen was left as it was.")
+                                  .arg(boxCaption(step.box), shown),
+                              forms::vbExclamation, QStringLiteral("Amounts"));
+            }
+            return false;
+        }
+        box->setText(*text);
+    }
+    return true;
+}
+
+}  // namespace records

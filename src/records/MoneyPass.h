@@ -1,0 +1,54 @@
+#pragma once
+// The money formatting pass as data: a plan is a list of steps over named boxes of a window, each either
+//   Round  the box's text <- general number text of the two-decimal rounding of its text (strict conversion)
+//   Fixed  the box's text <- fixed two-decimal text of its text with the step's pattern
+// and a failure policy for a box that does not hold a number. Each write raises the box's Change, so the
+// live totals react to every step as it is taken.
+//
+//   records::runMoneyPass(*forms::form<frmMain>(), records::mainWindowPass());   // the main window's pass
+//   records::runMoneyPass(*forms::form<frmMain>(), records::gridPass());         // the record grid's copy
+// A window with other boxes or another order builds its own PassPlan (moneyBoxes() gives the table the
+// two plans are built from).
+
+#include <QString>
+#include <vector>
+
+namespace forms { class Form; }
+
+namespace records {
+
+struct PassStep {
+    enum Op { Round, Fixed };
+    Op op;
+    QString box;
+    QString pattern = {};  // Fixed only
+};
+
+enum class PassFailure {
+    RestoreAndReport,  // put every box of the window back as it was, say which box in a message box
+    Stop,              // end the pass at that box; earlier steps stay, later ones are not taken
+};
+
+struct PassPlan {
+    std::vector<PassStep> steps;
+    PassFailure onFailure;
+};
+
+// The 34 money boxes of the record screens in first-phase order, with each box's second-phase pattern.
+struct MoneyBox {
+    const char* box;
+    const char* pattern;
+};
+const std::vector<MoneyBox>& moneyBoxes();
+
+// The main window's pass: first phase (Round, 34 boxes), second phase (Fixed, 33 boxes: without txtDedu2,
+// txtFAmount last), then Round of txtDedu2. Restores and reports on failure.
+const PassPlan& mainWindowPass();
+// The record grid's copy: Round of the first 33, Fixed of txtBS, Round of txtDedu2, Fixed of the other 32,
+// Fixed of txtDedu2 with "#########0.00". Stops on failure.
+const PassPlan& gridPass();
+
+// Runs the plan on w's boxes (a box w lacks is passed over). True when every step was taken.
+bool runMoneyPass(forms::Form& w, const PassPlan& plan);
+
+}  // namespace records

@@ -1,0 +1,188 @@
+// Start-up: the splash, the login and what a successful login leaves behind.
+
+#include "AdminTest.h"
+
+#include "app/app.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using forms::vbInformation;
+
+class StartupTest : public AdminTest {};
+
+TEST_F(StartupTest, SplashShowsTheLoginAtTheTwentiethTickAndNeverItsCounter) {
+    auto* splash = forms::form<frmSpalsh>();
+    splash->Show();
+    for (int n = 1; n <= 19; ++n) {
+        tick(splash->Timer1);
+        ASSERT_EQ(splash->Text1->Text(), QString::number(n));
+        EXPECT_FALSE(splash->Text1->isVisible());
+        EXPECT_FALSE(forms::isLoaded<frmLogin>()) << "tick " << n;
+    }
+    EXPECT_TRUE(splash->Visible());
+    tick(splash->Timer1);
+    EXPECT_EQ(splash->Text1->Text(), "20");
+    EXPECT_FALSE(splash->Text1->isVisible());
+    EXPECT_FALSE(splash->isLoaded());
+    EXPECT_FALSE(splash->Timer1->isRunning());
+    auto* login = forms::form<frmLogin>();
+    EXPECT_TRUE(login->Visible());
+    EXPECT_EQ(forms::activeForm(), login);
+    EXPECT_EQ(focusOf(login), login->txt_pass);
+    EXPECT_EQ(login->cmb_as->Text(), "Administrator");
+    EXPECT_FALSE(forms::programEnded());
+}
+
+TEST_F(StartupTest, EnterPressesOkAndEscPressesCancel) {
+    auto* w = showLogin();
+    type(w->txt_pass, "admin");
+    pressKey(w->txt_pass, forms::vbKeyReturn);
+    EXPECT_FALSE(forms::isLoaded<frmLogin>());
+    EXPECT_TRUE(forms::form<frmLogin2>()->Visible());
+
+    forms::resetProgram();
+    w = showLogin();
+    pressKey(w->txt_pass, forms::vbKeyEscape);
+    EXPECT_FALSE(forms::isLoaded<frmLogin>());
+    EXPECT_TRUE(forms::programEnded());
+}
+
+TEST_F(StartupTest, OnlyTheExactPlaceholderSchoolNameBlocksTheLogin) {
+    const struct { const char* name; bool blocked; } cases[] = {
+        {"School Name Here", true}, {"school name here", false}, {"SCHOOL NAME HERE", false}, {"School Name Here ", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forms::resetProgram();
+        auto* w = showLogin(c.name);
+        type(w->txt_pass, "admin");
+        if (c.blocked)
+            expectMsgBox("Please Change, Correct School Name and Address", vbInformation, "Invalid School Name");
+        click(w->cmdOK);
+        verifyMsgBoxes();
+        EXPECT_EQ(forms::isLoaded<frmLogin>(), c.blocked);
+        EXPECT_EQ(forms::isLoaded<frmLogin2>(), !c.blocked);
+        if (!c.blocked) continue;
+        // The details panel is open for editing, the focus on the school name with its text selected.
+        EXPECT_EQ(w->Height(), 7065);
+        EXPECT_EQ(w->Shape1->Height(), 4014);
+        EXPECT_FALSE(w->txtSN->Locked());
+        EXPECT_EQ(focusOf(w), w->txtSN);
+        EXPECT_EQ(w->txtSN->SelLength(), w->txtSN->Text().size());
+        EXPECT_FALSE(w->cmdOK->isEnabled());
+        EXPECT_FALSE(w->cmdCancel->isEnabled());
+        EXPECT_TRUE(w->cmd_apply->isEnabled());
+        EXPECT_TRUE(w->Label84->isVisible());
+    }
+}
+
+TEST_F(StartupTest, PasswordsAreComparedExactly) {
+    const struct { const char* typed; const char* message; const char* title; } cases[] = {
+        {"", "Please enter password.", "Password missing"},
+        {"Admin", "Invalid password.", "Acess Denied"},
+        {"ADMIN", "Invalid password.", "Acess Denied"},
+        {"admin ", "Invalid password.", "Acess Denied"},
+        {" admin", "Invalid password.", "Acess Denied"},
+        {"wrong", "Invalid password.", "Acess Denied"},
+    };
+    auto* w = showLogin();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w->txt_pass->setText(c.typed);
+        expectMsgBox(c.message, vbInformation, c.title);
+        click(w->cmdOK);
+        verifyMsgBoxes();
+        EXPECT_TRUE(w->Visible());
+        EXPECT_EQ(w->txt_pass->Text(), "");
+        EXPECT_FALSE(forms::isLoaded<frmLogin2>());
+        EXPECT_FALSE(forms::isLoaded<frmMain>());
+        if (c.typed[0] == 0) EXPECT_EQ(focusOf(w), w->txt_pass);
+    }
+}
+
+TEST_F(StartupTest, PasswordBoxTakesTwentyCharactersShownAsStars) {
+    auto* w = showLogin();
+    type(w->txt_pass, "abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(w->txt_pass->Text(), "abcdefghijklmnopqrst");
+    EXPECT_EQ(w->txt_pass->PasswordChar(), QChar('*'));
+}
+
+TEST_F(StartupTest, StoredPasswordThatIsNullOrEmptyAdmitsNobody) {
+    for (const char* stored : {"NULL", "''"}) {
+        SCOPED_TRACE(stored);
+        forms::resetProgram();
+        program->exec(QString("UPDATE Custom SET Pass = %1").arg(stored));
+        auto* w = showLogin();
+        expectMsgBox("Please enter password.", vbInformation, "Password missing");
+        click(w->cmdOK);
+        type(w->txt_pass, "admin");
+        expectMsgBox("Invalid password.", vbInformation, "Acess Denied");
+        click(w->cmdOK);
+        verifyMsgBoxes();
+        EXPECT_FALSE(forms::isLoaded<frmLogin2>());
+    }
+}
+
+TEST_F(StartupTest, AnotherRoleClosesTheLoginAndEndsTheProgram) {
+    auto* w = showLogin();
+    w->cmb_as->setText("Clerk");
+    type(w->txt_pass, "admin");
+    click(w->cmdOK);
+    EXPECT_FALSE(forms::isLoaded<frmLogin>());
+    EXPECT_FALSE(forms::isLoaded<frmLogin2>());
+    EXPECT_TRUE(forms::programEnded());
+}
+
+TEST_F(StartupTest, GoodLoginOpensThePayPeriodWindowWithTheMainWindowHiddenBehind) {
+    auto* pay = logIn();
+    EXPECT_FALSE(forms::isLoaded<frmLogin>());
+    EXPECT_TRUE(pay->Visible());
+    EXPECT_EQ(pay->Text1->Text(), "1");
+    EXPECT_TRUE(forms::isLoaded<frmMain>());
+    auto* main = forms::form<frmMain>();
+    EXPECT_FALSE(main->Visible());
+    EXPECT_EQ(main->Label72->Caption(), "Administrator");
+    EXPECT_FALSE(forms::programEnded());
+
+    click(pay->cmdOK);
+    EXPECT_TRUE(main->Visible());
+    EXPECT_EQ(main->lblYear->Caption(), "2010");
+    EXPECT_EQ(main->lblMonth->Caption(), "January");
+    EXPECT_FALSE(forms::isLoaded<frmLogin2>());
+}
+
+TEST_F(StartupTest, ChoosingARoleFromTheListPutsTheFocusInThePassword) {
+    auto* w = showLogin();
+    w->cmb_as->SetFocus();
+    pick(w->cmb_as, 0);
+    EXPECT_EQ(focusOf(w), w->txt_pass);
+}
+
+// ---- The database check at start ----
+
+TEST_F(StartupTest, UsableDatabaseHasNoProblem) { EXPECT_EQ(app::databaseProblem(), ""); }
+
+TEST_F(StartupTest, MissingDatabaseIsNamedAndNotCreated) {
+    const QString path = program->databasePath();
+    ASSERT_TRUE(QFile::remove(path));
+    const QString problem = app::databaseProblem();
+    EXPECT_TRUE(problem.contains(path)) << problem.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST_F(StartupTest, FileThatIsNoDatabaseOrLacksASettingsRowIsRefused) {
+    program->exec("DELETE FROM Custom");
+    EXPECT_TRUE(app::databaseProblem().contains("The table Custom has no row.")) << app::databaseProblem().toStdString();
+
+    const QString path = program->databasePath();
+    ASSERT_TRUE(QFile::remove(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const QByteArray junk("not a database at all, only some text that is long enough to be read");
+    f.write(junk);
+    f.close();
+    const QString problem = app::databaseProblem();
+    EXPECT_TRUE(problem.contains(path)) << problem.toStdString();
+    EXPECT_EQ(QFileInfo(path).size(), junk.size());
+}
