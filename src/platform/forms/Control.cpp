@@ -201,8 +201,8 @@ bool Control::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: {
         auto* me = static_cast<QMouseEvent*>(e);
-        const QPoint at = me->position().toPoint();
-        const QPoint p = watched == this ? at : mapFrom(static_cast<QWidget*>(watched), at);
+        // Through global coordinates: the watched widget need not be a descendant any more.
+        const QPoint p = watched == this ? me->position().toPoint() : mapFromGlobal(me->globalPosition().toPoint());
         const char* name = e->type() == QEvent::MouseMove ? "MouseMove"
                            : e->type() == QEvent::MouseButtonPress ? "MouseDown" : "MouseUp";
         int button = e->type() == QEvent::MouseMove ? buttonOf(me->buttons()) : buttonOf(me->button());
