@@ -1,0 +1,144 @@
+// The record grid windows: load, searches, the pick and "Exit".
+#include "records/RecordGrid.h"
+
+#include "data/SalaryRecord.h"
+#include "platform/db/SqlText.h"
+#include "platform/vb/Value.h"
+#include "records/MoneyPass.h"
+
+#include <algorithm>
+
+namespace records {
+
+namespace {
+const char* const LoadQuery = "select * from SP ORDER BY SP.TeaNo;";
+// Headings are set for the first 40 columns; the rest keep their column names.
+constexpr int HeadedColumns = 40;
+const std::pair<int, double> Widths[] = {{9, 900}, {21, 1200}, {22, 1200}};
+
+// A step of the pick that fails is passed over; the pick goes on with the next one.
+template <class F> void passOver(F&& step) {
+    try {
+        step();
+    } catch (const vb::Error&) {
+    }
+}
+}  // namespace
+
+forms::Design recordGridDesign(const char* grid, const QString& caption, const QString& windowProps) {
+    using forms::K;
+    return forms::Design{caption, 14190, 8115, windowProps, {
+        {K::Shape, "Shape1", {}, 120, 120, 13965, 7935, "shape=0"},
+        {K::Label, "Label4", {}, 4680, 360, 4455, 495, "size=24; bold; align=center"},
+        {K::Label, "Label1", "Search", 240, 1080, 735, 255, {}},
+        {K::Label, "Label2", "Teacher No.", 1080, 720, 1215, 255, {}},
+        {K::TextBox, "Text1", {}, 1080, 1080, 1215, 285, "tab=0"},
+        {K::Label, "Label3", "Name", 2640, 720, 1215, 255, {}},
+        {K::TextBox, "Text2", {}, 2640, 1080, 2775, 285, "tab=1"},
+        {K::Grid, grid, {}, 240, 1560, 13695, 5884, "tab=2"},
+        {K::CommandButton, "Command1", "Exit", 12720, 7560, 1215, 375, "tab=3"},
+    }};
+}
+
+forms::Grid* RecordGrid::grid() const { return control<forms::Grid>(QString::fromLatin1(setup().grid)); }
+
+void RecordGrid::connectEvents() {
+    if (forms::Grid* g = grid()) g->on(QStringLiteral("DblClick"), [this] { RecordPick(); });
+}
+
+void RecordGrid::prepare(db::Recordset& r) const {
+    r.setLockType(db::adLockOptimistic);
+    r.setCursorType(db::adOpenStatic);
+    r.setCursorLocation(db::adUseClient);
+}
+
+void RecordGrid::Form_Load() {
+    setCaption(QStringLiteral("Salary Database"));
+    con = db::Connection();
+    rs = db::Recordset();
+    forms::Grid* g = grid();
+    try {
+        con.setMode(setup().connectionMode);
+        con.Open(setup().connectionString(), QString(), QString(), -1);
+        prepare(rs);
+        rs.Open(QString::fromLatin1(LoadQuery), con, db::adOpenDynamic, db::adLockPessimistic, -1);
+        g->setDataSource(rs);
+        g->update();
+    } catch (const vb::Error& e) {
+        rs = db::Recordset();
+        forms::MsgBox(QStringLiteral("The salary records could not be read.\n") + e.description(), forms::vbCritical,
+                      QStringLiteral("Salary Database"));
+    }
+    for (int i = 0; i < std::min(HeadedColumns, g->ColumnCount()); ++i)
+        g->setColumnCaption(i, QString::fromLatin1(data::SalaryFields[i].gridHeading));
+    for (auto [col, width] : Widths)
+        if (col < g->ColumnCount()) g->setColumnWidth(col, width);
+    g->setLocked(true);
+    forms::Form* target = setup().target();
+    auto caption = [target](const char* name) {
+        auto* l = target->control<forms::Label>(QString::fromLatin1(name));
+        return l ? l->Caption() : QString();
+    };
+    Label4->setCaption(caption("lblYear") + QLatin1Char(' ') + caption("lblMonth"));
+}
+
+QString RecordGrid::numberSearch(const QString& typed) {
+    const bool digits = std::all_of(typed.begin(), typed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!digits) return QStringLiteral("SELECT * FROM SP WHERE 0 = 1");
+    return QStringLiteral("SELECT * FROM SP WHERE Teano Like '") + typed + QStringLiteral("%'");
+}
+
+QString RecordGrid::nameSearch(const QString& typed) {
+    return QStringLiteral("SELECT * FROM SP WHERE Name Like '%") + db::sqlText(typed) + QStringLiteral("%'");
+}
+
+void RecordGrid::Text1_Change() { search(numberSearch(Text1->Text())); }
+void RecordGrid::Text2_Change() { search(nameSearch(Text2->Text())); }
+
+void RecordGrid::search(const QString& sql) {
+    db::Recordset next;
+    prepare(next);
+    try {
+        next.Open(sql, con, db::adOpenDynamic, db::adLockPessimistic, -1);
+    } catch (const vb::Error&) {
+        return;  // the grid keeps the rows it shows
+    }
+    if (rs.State() != db::adStateClosed) rs.Close();
+    rs = next;
+    forms::Grid* g = grid();
+    g->Rebind();
+    g->setDataSource(rs);
+    g->update();
+}
+
+void RecordGrid::RecordPick() {
+    forms::Grid* g = grid();
+    bool blank = true;
+    passOver([&] { blank = rs.State() == db::adStateClosed || rs.RecordCount() == 0 || g->Row() < 0; });
+    if (blank) {
+        forms::MsgBox(QStringLiteral("Record Blank"));
+        return;
+    }
+    const RecordGridSetup& s = setup();
+    if (s.mayPick && !s.mayPick(*s.target())) return;
+    passOver([&] { s.target()->Show(); });
+    passOver([&] { Hide(); });
+    forms::Form* target = s.target();
+    for (const data::SalaryField& f : data::SalaryFields)
+        passOver([&] {
+            const QString text = g->ColumnText(f.pos);
+            forms::Control* box = target->control(QString::fromLatin1(f.box));
+            if (auto* t = qobject_cast<forms::TextBox*>(box)) t->setText(text);
+            else if (auto* c = qobject_cast<forms::ComboBox*>(box)) c->setText(text);
+        });
+    if (s.afterCopy) passOver([&] { s.afterCopy(*target); });
+    passOver([&] { runMoneyPass(*target, s.pass()); });
+    passOver([&] { Text2->setText(QString()); });
+}
+
+void RecordGrid::Command1_Click() {
+    Unload();
+    if (rs.State() != db::adStateClosed) rs.Close();
+}
+
+}  // namespace records

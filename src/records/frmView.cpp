@@ -1,0 +1,36 @@
+#include "records/frmView.h"
+
+#include "platform/sys/ProgramFolder.h"
+#include "records/MoneyPass.h"
+#include "records/frmMain.h"
+
+namespace {
+forms::Form* mainWindow() { return forms::form<frmMain>(); }
+
+QString salaryDatabase() {
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + sys::programFolder() +
+           QStringLiteral("\\mdb\\salary.mdb;Persist Security Info=False");
+}
+
+// "Save" is shown exactly while the main window adds or edits a record: a pick would overwrite it.
+bool mainWindowBrowsing(forms::Form& target) {
+    if (!static_cast<frmMain&>(target).cmdSave->Visible()) return true;
+    forms::MsgBox(QStringLiteral("A record is being added or edited in the main window.\n"
+                                 "Save or cancel it before picking another record."),
+                  forms::vbExclamation, QStringLiteral("Salary Database"));
+    return false;
+}
+
+void switchOffUpdate(forms::Form& target) { static_cast<frmMain&>(target).cmdUpdate->setEnabled(false); }
+}  // namespace
+
+const forms::Design& frmView::design() const {
+    static const forms::Design d = records::recordGridDesign("DG1", QStringLiteral("Salary Database"));
+    return d;
+}
+
+const records::RecordGridSetup& frmView::setup() const {
+    static const records::RecordGridSetup s{"DG1",          &mainWindow,         &salaryDatabase, db::adModeUnknown,
+                                            &records::gridPass, &mainWindowBrowsing, &switchOffUpdate};
+    return s;
+}
