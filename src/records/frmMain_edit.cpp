@@ -1,9 +1,333 @@
-// Editing a salary record: Add, Save, Cancel, Clear, Delete, Update.
+// Editing a salary record: Add, Save, Cancel, Clear, Delete, Update, and the three modes of the window
+// (browse, add, edit), which live only in the buttons' states and the boxes' locks.
 #include "records/frmMain.h"
 
-void frmMain::cmdAdd_Click() {}
-void frmMain::cmdSave_Click() {}
-void frmMain::cmdCancel_Click() {}
-void frmMain::cmdClear_Click() {}
-void frmMain::cmdDelete_Click() {}
-void frmMain::cmdUpdate_Click() {}
+#include "admin/frmLogin2.h"
+#include "data/SalaryRecord.h"
+#include "figures/LiveTotals.h"
+#include "platform/sys/Clock.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Value.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+
+using forms::MsgBox;
+enum class Mode { Browse, Add, Edit };
+
+// The mode table: for each group of buttons, whether it is on in browse, add and edit mode, and whether
+// "on" means shown (Add/Save share one place) or enabled.
+struct ModeRow {
+    QStringList buttons;
+    bool browse, add, edit;
+    bool visibility;
+};
+const std::vector<ModeRow>& modeTable() {
+    static const std::vector<ModeRow> rows{
+        {{"cmdAdd"}, true, false, false, true},
+        {{"cmdSave"}, false, true, true, true},
+        {{"cmdUpdate", "cmdDelete", "cmdFirst", "cmdPrevious", "cmdNext", "cmdLast", "Command9", "cmdView",
+          "cmdHistory", "cmdBackUp", "cmdFuDetail", "cmdCheque", "cmdOCheque", "cmdPrint", "cmdExit"},
+         true, false, false, false},
+        {{"cmdClear"}, false, false, true, false},
+        {{"cmdCancel"}, false, true, true, false},
+    };
+    return rows;
+}
+// Buttons that need a current row: with no row at all they stay off in browse mode.
+const QStringList needRow{"cmdUpdate", "cmdDelete", "cmdFirst", "cmdPrevious", "cmdNext", "cmdLast"};
+
+bool hasRows(const frmMain& w) { return w.rs.State() != 0 && w.rs.RecordCount() > 0; }
+
+void setButtons(frmMain& w, Mode m) {
+    for (const ModeRow& r : modeTable()) {
+        const bool on = m == Mode::Browse ? r.browse : m == Mode::Add ? r.add : r.edit;
+        for (const QString& name : r.buttons) {
+            forms::Control* b = w.control(name);
+            if (r.visibility) b->setVisible(on);
+            else b->setEnabled(on && !(m == Mode::Browse && needRow.contains(name) && !hasRows(w)));
+        }
+    }
+}
+
+void enterMode(frmMain& w, Mode m) {
+    setButtons(w, m);
+    w.LockRecordBoxes(m == Mode::Browse);
+}
+
+// "Save" is shown in add and edit mode; "Clear" is enabled in edit mode only.
+Mode currentMode(const frmMain& w) {
+    if (!w.cmdSave->Visible()) return Mode::Browse;
+    return w.cmdClear->Enabled() ? Mode::Edit : Mode::Add;
+}
+
+QString boxText(const frmMain& w, const data::SalaryField& f) {
+    forms::Control* c = w.control(QString::fromLatin1(f.box));
+    if (auto* t = qobject_cast<forms::TextBox*>(c)) return t->Text();
+    if (auto* b = qobject_cast<forms::ComboBox*>(c)) return b->Text();
+    return {};
+}
+
+// The 39 figure boxes: every text box of the record but the teacher number and the name.
+QList<forms::TextBox*> figureBoxes(const frmMain& w) {
+    QList<forms::TextBox*> boxes;
+    for (const data::SalaryField& f : data::SalaryFields) {
+        const QString box = QString::fromLatin1(f.box);
+        if (f.combo() || box == QLatin1String("txtTeaNo") || box == QLatin1String("txtName")) continue;
+        boxes << w.control<forms::TextBox>(box);
+    }
+    return boxes;
+}
+
+// How a box is named to the user: its caption with its frame, or a name for the captionless totals.
+QString boxLabel(const data::SalaryField& f) {
+    static const QHash<QString, QString> frames{{"Frame4", "Earnings"},
+                                                {"Frame1", "Pay Sheet Deduction"},
+                                                {"Frame9", "Welfare Deduction"},
+                                                {"Frame10", "Bank Loan Deduction"},
+                                                {"Frame11", "Summary"}};
+    static const QHash<QString, QString> captionless{{"txtDedu", "Total (Pay Sheet Deduction)"},
+                                                     {"txtWFTot", "Total (Welfare Deduction)"},
+                                                     {"txtBLoan", "Total (Bank Loan Deduction)"},
+                                                     {"txtDedu1", "Welfare and Bank Loan total"}};
+    const QString caption = QString::fromLatin1(f.caption).trimmed();
+    if (caption.isEmpty()) return captionless.value(QString::fromLatin1(f.box), QString::fromLatin1(f.column));
+    return QStringLiteral("%1 (%2)").arg(caption, frames.value(QString::fromLatin1(f.frame)));
+}
+
+// A teacher number: a whole number, blanks around allowed.
+bool wholeNumber(const QString& text, qint64* n) {
+    static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]{1,15}$"));
+    const QString t = text.trimmed();
+    if (!whole.match(t).hasMatch()) return false;
+    *n = t.toLongLong();
+    return true;
+}
+
+// The first value of a select on the window's connection (Null when there is no row).
+vb::Value firstValue(frmMain& w, const QString& sql) {
+    db::Recordset q;
+    q.Open(sql, w.con, db::adOpenStatic, db::adLockReadOnly);
+    return q.isEOF() ? vb::Value::null() : q.Fields(0).Value();
+}
+
+int rowsWithNumber(frmMain& w, qint64 n) {
+    return int(firstValue(w, QStringLiteral("select count(*) from SP where TeaNo = %1").arg(n)).toLong());
+}
+
+void badNumber(frmMain& w, forms::Control* box, const QString& text) {
+    MsgBox(text, forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Bad Number"));
+    w.FocusAndSelect(box);
+}
+
+// The teacher number must be whole and held by no other row.
+bool teacherNumberAccepted(frmMain& w, Mode mode) {
+    qint64 n = 0;
+    if (!wholeNumber(w.txtTeaNo->Text(), &n)) {
+        badNumber(w, w.txtTeaNo,
+                  QStringLiteral("The teacher number \"%1\" is not a whole number.\nNothing was saved.")
+                      .arg(w.txtTeaNo->Text()));
+        return false;
+    }
+    int others = rowsWithNumber(w, n);
+    if (mode == Mode::Edit) {
+        const vb::Value own = w.rs.Fields(0).Value();
+        if (!own.isNull() && own.toDouble() == double(n)) --others;
+    }
+    if (others > 0) {
+        badNumber(w, w.txtTeaNo,
+                  QStringLiteral("Teacher number %1 already belongs to another record.\n"
+                                 "Please give this teacher a number of its own. Nothing was saved.")
+                      .arg(n));
+        return false;
+    }
+    return true;
+}
+
+// Every amount must be a number that the live totals read as it will be stored.
+bool amountsAccepted(frmMain& w) {
+    for (const data::SalaryField& f : data::SalaryFields) {
+        if (!f.amount()) continue;
+        const QString text = boxText(w, f);
+        forms::Control* box = w.control(QString::fromLatin1(f.box));
+        double stored = 0;
+        if (!vb::tryCDbl(text, &stored) || !std::isfinite(stored)) {
+            badNumber(w, box, QStringLiteral("The amount in \"%1\" is not a number: \"%2\".\nNothing was saved.")
+                                  .arg(boxLabel(f), text));
+            return false;
+        }
+        const double read = vb::Val(text);
+        if (read != stored) {
+            badNumber(w, box,
+                      QStringLiteral("The amount in \"%1\" reads \"%2\": it would be stored as %3, but the totals "
+                                     "count it as %4.\nPlease type it as a plain number, without digit grouping. "
+                                     "Nothing was saved.")
+                          .arg(boxLabel(f), text, vb::numberText(stored),
+                               std::isfinite(read) ? vb::numberText(read) : QStringLiteral("too large")));
+            return false;
+        }
+    }
+    return true;
+}
+
+qint64 nextTeacherNumber(frmMain& w) {
+    const vb::Value top = firstValue(w, QStringLiteral("select max(TeaNo) from SP"));
+    return top.isNull() ? 1 : qint64(std::floor(top.toDouble())) + 1;
+}
+
+}  // namespace
+
+void frmMain::cmdAdd_Click() {
+    qint64 next = 0;
+    try {
+        next = nextTeacherNumber(*this);
+        rs.AddNew();
+    } catch (const vb::Error& e) {
+        MsgBox(QStringLiteral("A new record cannot be started: %1").arg(e.description()), forms::vbExclamation,
+               QStringLiteral("Error"));
+        return;
+    }
+    txtName->setText(QString());
+    for (forms::TextBox* box : figureBoxes(*this)) box->setText(QStringLiteral("0"));
+    cmbBank->setListIndex(1);
+    enterMode(*this, Mode::Add);
+    FocusAndSelect(txtPSNo);
+    txtTeaNo->setText(QString::number(next));
+    cmbTitle->setListIndex(0);
+    FormatAmounts();
+}
+
+void frmMain::cmdUpdate_Click() {
+    if (vb::Format(sys::Now(), QStringLiteral("mmmm")) != lblMonth->Caption()) {
+        MsgBox(QStringLiteral("Please Check and Change 'Year' and 'Month'"), forms::vbOKOnly | forms::vbExclamation,
+               QStringLiteral("DELETE"));
+        forms::form<frmLogin2>()->Show();
+        forms::form<frmLogin2>()->Text1->setText(QStringLiteral("2"));
+        return;
+    }
+    if (MsgBox(QStringLiteral("Do you really want to modify the current record?"),
+               forms::vbYesNo | forms::vbExclamation, QStringLiteral("DELETE")) != forms::vbYes)
+        return;
+    enterMode(*this, Mode::Edit);
+    FocusAndSelect(txtPSNo);
+}
+
+void frmMain::cmdSave_Click() {
+    const Mode mode = currentMode(*this);
+    if (mode == Mode::Browse) return;
+    // Every check runs before the first field is assigned: a refusal leaves the row and the screen alone.
+    for (const data::SalaryField& f : data::SalaryFields)
+        if (boxText(*this, f).isEmpty()) {
+            MsgBox(QStringLiteral("Can't save with null value"), forms::vbOKOnly | forms::vbInformation,
+                   QStringLiteral("Error"));
+            return;
+        }
+    try {
+        if (!teacherNumberAccepted(*this, mode)) return;
+    } catch (const vb::Error& e) {
+        MsgBox(QStringLiteral("The teacher numbers in use cannot be read: %1\nNothing was saved.").arg(e.description()),
+               forms::vbExclamation, QStringLiteral("Error"));
+        return;
+    }
+    if (!amountsAccepted(*this)) return;
+    if (vb::CDbl(txtFAmount->Text()) < 0) {
+        MsgBox(QStringLiteral("Salary is Less than Zero "));
+        return;
+    }
+
+    try {
+        for (const data::SalaryField& f : data::SalaryFields) rs.Fields(f.pos).setValue(vb::Value(boxText(*this, f)));
+        rs.Update();
+    } catch (const vb::Error& e) {
+        // Nothing half-written: drop the assigned fields; a new row stays pending for the next attempt.
+        try {
+            rs.CancelUpdate();
+            if (mode == Mode::Add) rs.AddNew();
+        } catch (const vb::Error&) {
+        }
+        MsgBox(QStringLiteral("The record could not be saved: %1\nNothing was written; the screen keeps what was typed.")
+                   .arg(e.description()),
+               forms::vbOKOnly | forms::vbCritical, QStringLiteral("Error"));
+        return;
+    }
+    MsgBox(QStringLiteral("The record has been saved successfully."), forms::vbOKOnly, QStringLiteral("ADD"));
+    enterMode(*this, Mode::Browse);
+    cmdNext->SetFocus();
+    FormatAmounts();
+    ShowRecordNo();
+}
+
+void frmMain::cmdCancel_Click() {
+    if (MsgBox(QStringLiteral("Do you really want to cancel this update?"), forms::vbYesNo | forms::vbExclamation,
+               QStringLiteral("CANCEL")) != forms::vbYes)
+        return;
+    if (rs.State() != 0) rs.CancelUpdate();
+    setButtons(*this, Mode::Browse);
+    cmdNext_Click();
+    if (!hasRows(*this)) {
+        // No row to step to: the abandoned record leaves the screen as an empty table shows it.
+        figures::LiveTotals::Hold hold;
+        data::showSalaryTexts(*this, QStringList());
+        Label89->setCaption(QString());
+    }
+    setButtons(*this, Mode::Browse);
+    LockRecordBoxes(true);
+}
+
+void frmMain::cmdClear_Click() {
+    for (forms::TextBox* box : figureBoxes(*this)) box->setText(QStringLiteral("0"));
+    cmbBank->setText(QStringLiteral("None"));
+    cmbGuruBank->setText(QStringLiteral("None"));
+    FormatAmounts();
+}
+
+void frmMain::cmdDelete_Click() {
+    if (rs.State() == 0 || rs.RecordCount() < 2) {
+        MsgBox(QStringLiteral("No permision for delete Records.Please Update"), forms::vbOKOnly);
+        return;
+    }
+    const QString title = QStringLiteral("DELETE");
+    qint64 n = 0;
+    if (!wholeNumber(txtTeaNo->Text(), &n)) {
+        MsgBox(QStringLiteral("The teacher number \"%1\" is not a whole number.\nNothing was deleted.").arg(txtTeaNo->Text()),
+               forms::vbOKOnly | forms::vbExclamation, title);
+        return;
+    }
+    try {
+        const int holders = rowsWithNumber(*this, n);
+        if (holders > 1) {
+            MsgBox(QStringLiteral("Teacher number %1 is held by %2 records, so it does not tell which one to delete.\n"
+                                  "Give each of them a number of its own first. Nothing was deleted.")
+                       .arg(n)
+                       .arg(holders),
+                   forms::vbOKOnly | forms::vbExclamation, title);
+            return;
+        }
+        if (MsgBox(QStringLiteral("Do you really want to delete the current record?"),
+                   forms::vbYesNo | forms::vbExclamation, title) == forms::vbYes) {
+            if (con.Execute(QStringLiteral("delete from SP where Teano=") + QString::number(n)) == 0) {
+                MsgBox(QStringLiteral("No record with teacher number %1 was found.\nNothing was deleted.").arg(n),
+                       forms::vbOKOnly | forms::vbExclamation, title);
+                ShowRecordNo();
+                return;
+            }
+            MsgBox(QStringLiteral("The record has been deleted successfully."));
+            rs = db::Recordset();
+            rs.setCursorLocation(db::adUseClient);
+            rs.setCursorType(db::adOpenStatic);
+            rs.setLockType(db::adLockBatchOptimistic);
+            rs.Open(QStringLiteral("select * from SP ORDER BY SP.TeaNo;"), con, db::adOpenDynamic,
+                    db::adLockPessimistic, -1);
+            rs.MoveLast();
+            ShowCurrentRow();
+        }
+    } catch (const vb::Error& e) {
+        MsgBox(QStringLiteral("The records could not be read or changed: %1").arg(e.description()),
+               forms::vbOKOnly | forms::vbExclamation, title);
+    }
+    ShowRecordNo();
+}
