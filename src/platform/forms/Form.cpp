@@ -67,9 +67,9 @@ Props parseProps(const Form* f, const QString& text, std::initializer_list<const
     return p;
 }
 
-QFont fontFrom(const QString& spec, const QFont& base) {
+QFont fontFrom(const QString& desc, const QFont& base) {
     QFont f = base;
-    const QStringList parts = spec.split(QLatin1Char(','));
+    const QStringList parts = desc.split(QLatin1Char(','));
     if (!parts.value(0).trimmed().isEmpty()) f.setFamily(parts[0].trimmed());
     for (int i = 1; i < parts.size(); ++i) {
         const QString s = parts[i].trimmed().toLower();
