@@ -545,12 +545,22 @@ bool OptionButton::userClick() {
 
 // ---- Frame ----
 
-Frame::Frame(QWidget* parent) : Control(parent), box_(new QGroupBox(this)) { setInner(box_); }
+namespace {
+// The caption sits on the top border line, as a classic frame draws it; children keep their places.
+const QString kFrameStyle = QStringLiteral(
+    "QGroupBox { border: 1px solid #a8a8a8; border-radius: 2px; margin-top: 7px; }"
+    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 2px; }");
+}  // namespace
+
+Frame::Frame(QWidget* parent) : Control(parent), box_(new QGroupBox(this)) {
+    setInner(box_);
+    box_->setStyleSheet(kFrameStyle);
+}
 QString Frame::Caption() const { return box_->title(); }
 void Frame::setCaption(const QString& c) { box_->setTitle(c); }
 void Frame::setBorderStyle(int b) {
     box_->setFlat(b == 0);
-    box_->setStyleSheet(b == 0 ? QStringLiteral("QGroupBox { border: none; }") : QString());
+    box_->setStyleSheet(b == 0 ? QStringLiteral("QGroupBox { border: none; }") : kFrameStyle);
 }
 
 // ---- Shape and Line ----
