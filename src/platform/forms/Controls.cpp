@@ -548,13 +548,15 @@ bool OptionButton::userClick() {
 namespace {
 // The caption sits on the top border line, as a classic frame draws it; children keep their places.
 const QString kFrameStyle = QStringLiteral(
-    "QGroupBox { border: 1px solid #a8a8a8; border-radius: 2px; margin-top: 7px; }"
+    "QGroupBox { border: 1px solid #a8a8a8; border-radius: 2px; margin-top: 7px;"
+    " background-color: palette(window); }"
     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 2px; }");
 }  // namespace
 
 Frame::Frame(QWidget* parent) : Control(parent), box_(new QGroupBox(this)) {
     setInner(box_);
     box_->setStyleSheet(kFrameStyle);
+    setAutoFillBackground(true);  // a frame hides what lies under it, also above its border
 }
 QString Frame::Caption() const { return box_->title(); }
 void Frame::setCaption(const QString& c) { box_->setTitle(c); }
