@@ -273,3 +273,19 @@ TEST_F(MainWindowTest, GridPassStopsAtANonNumber) {
     EXPECT_EQ(w->txtStamp->Text(), "0.00");  // untouched after the failure
     EXPECT_TRUE(msgBoxes().isEmpty());
 }
+
+// A pop-up panel hides the boxes under it: frames are opaque.
+TEST_F(MainWindowTest, PopUpPanelHidesTheBoxesUnderIt) {
+    teacher(1, {{"BS", 950}});
+    frmMain* w = open();
+    w->Show();
+    w->Frame5->setVisible(true);
+    w->Frame5->raise();
+    const QImage shot = w->grab().toImage();
+    // txtName lies under the panel; a point inside both shows the panel, not the box's white.
+    const QRect box(w->txtName->mapTo(w, QPoint(0, 0)), w->txtName->size());
+    const QRect panel(w->Frame5->mapTo(w, QPoint(0, 0)), w->Frame5->size());
+    const QRect both = box.intersected(panel.adjusted(4, 20, -4, -4));
+    ASSERT_FALSE(both.isEmpty());
+    EXPECT_NE(shot.pixelColor(both.center()), QColor(Qt::white));
+}
