@@ -175,7 +175,8 @@ bool amountsAccepted(frmMain& w) {
 }
 
 qint64 nextTeacherNumber(frmMain& w) {
-    const vb::Value top = firstValue(w, QStringLiteral("select max(TeaNo) from SP"));
+    const vb::Value top =
+        firstValue(w, QStringLiteral("select max(TeaNo) from SP where typeof(TeaNo) in ('integer', 'real')"));
     return top.isNull() ? 1 : qint64(std::floor(top.toDouble())) + 1;
 }
 
@@ -266,6 +267,9 @@ void frmMain::cmdCancel_Click() {
                QStringLiteral("CANCEL")) != forms::vbYes)
         return;
     if (rs.State() != 0) rs.CancelUpdate();
+    // The abandoned texts leave the screen first, so that a row after it that cannot be shown leaves the
+    // record set's current row on the screen, not what "Update" and "Save" would write over it.
+    if (hasRows(*this) && rs.AbsolutePosition() >= 1 && ShowCurrentRow()) FormatAmounts();
     setButtons(*this, Mode::Browse);
     cmdNext_Click();
     if (!hasRows(*this)) {
@@ -323,7 +327,9 @@ void frmMain::cmdDelete_Click() {
             rs.Open(QStringLiteral("select * from SP ORDER BY SP.TeaNo;"), con, db::adOpenDynamic,
                     db::adLockPessimistic, -1);
             rs.MoveLast();
-            ShowCurrentRow();
+            // When the last row cannot be shown the deleted teacher stays on the screen: "Update" is off
+            // until a move shows a row, so nothing typed over it can be saved into another row.
+            if (!ShowCurrentRow()) cmdUpdate->setEnabled(false);
         }
     } catch (const vb::Error& e) {
         MsgBox(QStringLiteral("The records could not be read or changed: %1").arg(e.description()),

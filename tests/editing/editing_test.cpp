@@ -409,3 +409,57 @@ TEST_F(EditTest, FirstTeacherInAnEmptyTable) {
     click(w->cmdAdd);
     EXPECT_EQ(w->txtTeaNo->Text(), "2");
 }
+
+// A row that cannot be shown never leaves another record's texts on a screen that "Update" could save
+// over the record set's current row.
+TEST_F(EditTest, UnshowableRowNeverLeavesAStaleScreenToSave) {
+    // "Cancel" after "Add" before an unshowable row: the row that was current comes back.
+    teacher(1, {{"BS", 100}});
+    teacher(2);
+    program->exec("update SP set Name = NULL where TeaNo = 2");
+    frmMain* w = openShown();
+    click(w->cmdAdd);
+    w->txtName->setText("Abandoned");
+    expectMsgBox("Do you really want to cancel this update?", forms::vbYes);
+    expectMsgBox("Record 2 of 2 cannot be shown: the column Name holds no value.\nThe screen keeps the record it showed.",
+                 forms::vbExclamation, "Salary Database");
+    click(w->cmdCancel);
+    verifyMsgBoxes();
+    EXPECT_EQ(w->txtTeaNo->Text(), "1");
+    EXPECT_EQ(w->txtName->Text(), "Teacher 1");
+    EXPECT_EQ(w->txtBS->Text(), "100.00");
+    EXPECT_EQ(counter(w), "1 of 2");
+    EXPECT_EQ(modeOf(w), Browse);
+
+    // "Delete" whose reopened set ends on an unshowable row: the deleted teacher stays on the screen,
+    // so "Update" is off until the clerk moves.
+    restart();
+    for (int no = 1; no <= 3; ++no) teacher(no);
+    program->exec("update SP set Name = NULL where TeaNo = 3");
+    w = openShown();
+    expectMsgBox("Do you really want to delete the current record?", forms::vbYes);
+    expectMsgBox("The record has been deleted successfully.");
+    expectMsgBox("Record 2 of 2 cannot be shown: the column Name holds no value.\nThe screen keeps the record it showed.",
+                 forms::vbExclamation, "Salary Database");
+    click(w->cmdDelete);
+    verifyMsgBoxes();
+    EXPECT_EQ(rows().size(), 2);
+    EXPECT_FALSE(w->cmdUpdate->Enabled());
+    EXPECT_EQ(counter(w), "2 of 2");
+    click(w->cmdPrevious);
+    verifyMsgBoxes();
+    EXPECT_EQ(w->txtTeaNo->Text(), "2");
+    EXPECT_TRUE(w->cmdUpdate->Enabled());
+}
+
+// A teacher number that is not a number does not stop "Add": it proposes one more than the highest number.
+TEST_F(EditTest, AddPassesOverATeacherNumberThatIsNoNumber) {
+    teacher(4);
+    teacher(9);
+    program->exec("update SP set TeaNo = 'x' where TeaNo = 9");
+    frmMain* w = openShown();
+    click(w->cmdAdd);
+    verifyMsgBoxes();
+    EXPECT_EQ(w->txtTeaNo->Text(), "5");
+    EXPECT_EQ(modeOf(w), Adding);
+}

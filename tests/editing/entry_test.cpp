@@ -172,6 +172,8 @@ TEST_F(EntryTest, PopUpsOpenForANonZeroAmount) {
         {"txtLoanSchoolIII", "0.00", nullptr, "txtLoanSchoolIV", "None"},
         {"txtLoanSchoolIII", "", w->Frame3, "txtLoanAcc", "HNB"},
         {"txtLoanSchoolIII", " 0", w->Frame3, "txtLoanAcc", "HNB"},
+        {"txtLoanSchoolIII", "00", w->Frame3, "txtLoanAcc", "HNB"},
+        {"txtLoanSchoolIII", "0.000", w->Frame3, "txtLoanAcc", "HNB"},
         {"txtLoanSchoolIII", "0.0", w->Frame3, "txtLoanAcc", "HNB"},
         {"txtLoanSchoolIII", "-0", w->Frame3, "txtLoanAcc", "HNB"},
         {"txtLoanSchoolIII", "1500", w->Frame3, "txtLoanAcc", "HNB"},
@@ -253,4 +255,34 @@ TEST_F(EntryTest, ChequeSetsTheAccountToDoubleZero) {
     // Another bank chosen later keeps the "00".
     pick(w->cmbBank, 5);
     EXPECT_EQ(w->txtAccNum->Text(), "00");
+}
+
+// Only Enter in its bank or its "OK" closes a pop-up: editing, saving and moving leave it shown.
+TEST_F(EntryTest, PopUpStaysShownThroughEditingAndMoving) {
+    teacher(1);
+    teacher(2);
+    frmMain* w = openShown();
+    edit(w);
+    w->txtLoanSchoolIII->setText("10");
+    pressKey(w->txtLoanSchoolIII, forms::vbKeyReturn);
+    ASSERT_TRUE(w->Frame3->Visible());
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"Clear", [&] { click(w->cmdClear); }},
+        {"Save", [&] { save(w); }},
+        {"Next", [&] { click(w->cmdNext); }},
+        {"Add", [&] { click(w->cmdAdd); }},
+        {"Cancel",
+         [&] {
+             expectMsgBox("Do you really want to cancel this update?", forms::vbYes);
+             expectMsgBox("Last Record");
+             click(w->cmdCancel);
+         }},
+    };
+    for (const auto& [what, act] : steps) {
+        SCOPED_TRACE(what);
+        act();
+        verifyMsgBoxes();
+        EXPECT_TRUE(w->Frame3->Visible());
+        EXPECT_FALSE(w->Frame8->Visible());
+    }
 }
