@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/vb/Conversions.h"
 
 #include <QHash>
@@ -139,33 +140,27 @@ bool cellText(const SalaryField& f, const vb::Value& v, QString* text, QString* 
     return true;
 }
 
-template <class Read> bool rowTexts(Read read, QStringList* texts, QString* problem) {
-    QStringList out;
-    out.reserve(SalaryFieldCount);
-    for (const SalaryField& f : SalaryFields) {
-        QString t;
-        if (!cellText(f, read(f.pos), &t, problem)) return false;
-        out << t;
-    }
-    *texts = std::move(out);
-    return true;
-}
 }  // namespace
 
 bool salaryRowTexts(const db::Recordset& rs, QStringList* texts, QString* problem) {
-    if (rs.Fields().Count() < SalaryFieldCount) {
-        *problem = QStringLiteral("the table has fewer than %1 columns").arg(SalaryFieldCount);
+    QStringList out;
+    out.reserve(SalaryFieldCount);
+    try {
+        if (rs.Fields().Count() < SalaryFieldCount) {
+            *problem = QStringLiteral("the table has fewer than %1 columns").arg(SalaryFieldCount);
+            return false;
+        }
+        for (const SalaryField& f : SalaryFields) {
+            QString t;
+            if (!cellText(f, rs.Fields(f.pos).Value(), &t, problem)) return false;
+            out << t;
+        }
+    } catch (const vb::Error& e) {  // a closed record set, or no current row
+        *problem = e.description();
         return false;
     }
-    return rowTexts([&rs](int i) { return rs.Fields(i).Value(); }, texts, problem);
-}
-
-bool salaryRowTexts(const db::Recordset& rs, int row, QStringList* texts, QString* problem) {
-    if (rs.Fields().Count() < SalaryFieldCount) {
-        *problem = QStringLiteral("the table has fewer than %1 columns").arg(SalaryFieldCount);
-        return false;
-    }
-    return rowTexts([&rs, row](int i) { return rs.valueAt(row, i); }, texts, problem);
+    *texts = std::move(out);
+    return true;
 }
 
 void showSalaryTexts(forms::Form& w, const QStringList& texts) {
@@ -174,6 +169,22 @@ void showSalaryTexts(forms::Form& w, const QStringList& texts) {
         if (auto* t = qobject_cast<forms::TextBox*>(c)) t->setText(texts.value(f.pos));
         else if (auto* b = qobject_cast<forms::ComboBox*>(c)) b->setText(texts.value(f.pos));
     }
+}
+
+bool showSalaryRow(forms::Form& w, const db::Recordset& rs) {
+    QStringList texts;
+    QString problem;
+    // The whole row is checked before the first box is written: the screen never mixes two teachers.
+    if (!salaryRowTexts(rs, &texts, &problem)) {
+        forms::MsgBox(QStringLiteral("Record %1 of %2 cannot be shown: %3.\nThe screen keeps the record it showed.")
+                          .arg(rs.AbsolutePosition())
+                          .arg(rs.RecordCount())
+                          .arg(problem),
+                      forms::vbExclamation, QStringLiteral("Salary Database"));
+        return false;
+    }
+    showSalaryTexts(w, texts);
+    return true;
 }
 
 }  // namespace data

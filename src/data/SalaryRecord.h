@@ -41,15 +41,18 @@ const QStringList& loanBankList();    // cmbLoanBank, cmbLoanBank1: 0 "None" ...
 const QStringList& guruBankList();    // cmbGuruBank: 0 "None", 1 "Peoples"
 const QStringList& titleList();       // cmbTitle: 0 "Mr. " ... (each with its trailing blank)
 
-// The current row of rs (or row `row` of its snapshot, without moving) as the 46 texts the boxes show:
-// numbers as general number text, text as stored. Returns false, with a sentence for the user in
-// *problem, when a column is Null, a number column holds no number, or a value cannot be shown; the
-// texts are then incomplete and must not be shown.
+// The current row of rs as the 46 texts the boxes show: numbers as general number text, text as stored.
+// Returns false, with a sentence for the user in *problem, when there is no current row, a column is
+// Null, a number column holds no number, or a value cannot be shown; the texts are then incomplete and
+// must not be shown.
 bool salaryRowTexts(const db::Recordset& rs, QStringList* texts, QString* problem);
-bool salaryRowTexts(const db::Recordset& rs, int row, QStringList* texts, QString* problem);
 
 // Writes the 46 texts into the boxes of window w by position (a combo takes its text whether or not it
 // is in its list). Every write that changes a box raises its Change.
 void showSalaryTexts(forms::Form& w, const QStringList& texts);
+
+// Shows the current row of rs in w's boxes when the whole row can be shown. Otherwise says why in a
+// message box and writes nothing, so the screen keeps the record it showed; returns false then.
+bool showSalaryRow(forms::Form& w, const db::Recordset& rs);
 
 }  // namespace data

@@ -15,43 +15,67 @@ Action zeroReset() { return {Action::ZeroReset, {}, {}, {}}; }
 Action mirror(const QString& label) { return {Action::Mirror, label, {}, {}}; }
 Action roundSelf() { return {Action::RoundSelf, {}, {}, {}}; }
 
-const Rules& mainWindowRules() {
-    static const Rules rules = [] {
-        const QStringList earnings{"txtBS", "txtCoLE", "txtFA", "txtIncre", "txtSpA", "txtPriAll", "txtOthAll"};
-        const QStringList paySheet{"txtWNOP",    "txtStamp",     "txtAgra",     "txtEDCS",
-                                   "txtPrLoan",  "txtTenMLoan",  "txtFestiAd",  "txtWNOPArr",
-                                   "txtHouseRent", "txtOthLoanI", "txtComLoan", "txtOthLoanII"};
-        const QStringList deductions{"txtWNOP",      "txtStamp",      "txtAgra",        "txtEDCS",
-                                     "txtPrLoan",    "txtComLoan",    "txtLoanSchoolI", "txtLoanSchoolII",
-                                     "txtWelfareLoan", "txtFestiAd",  "txtWelfare",     "txtOthLoanII",
-                                     "txtGuruS",     "txtTenMLoan",   "txtWNOPArr",     "txtHouseRent",
-                                     "txtOthLoanI",  "txtLoanSchoolIII", "txtLoanSchoolIV"};
-        const QStringList welfare{"txtWelfareLoan", "txtWelfare", "txtLoanSchoolI", "txtLoanSchoolII"};
-        const QStringList dedu1 = welfare + QStringList{"txtGuruS", "txtLoanSchoolIII", "txtLoanSchoolIV"};
-        const QStringList bankLoans{"txtLoanSchoolIII", "txtLoanSchoolIV", "txtGuruS"};
+namespace {
+// The two record screens share their formulas; they differ in the order of the earnings' writes, the
+// form of the earnings' net pay, the zero-loan reset and the net pay's own rounding.
+enum class Screen { Main, HistoryViewer };
 
-        auto sources = [](const QStringList& boxes) {
-            std::vector<Source> s;
-            for (const QString& b : boxes) s.push_back({b});
-            return s;
-        };
-        const Action totalDedu = write("txtTotalDedu", deductions);
-        const Action netPay = write("txtFAmount", {"txtTotal"}, {"txtTotalDedu"});
-        return Rules{
-            {sources(earnings),
-             {write("txtTotal", earnings), write("txtFAmount", earnings, {"txtTotalDedu"}),
-              write("txtDedu2", {"txtTotal"}, paySheet)}},
-            {sources(paySheet),
-             {totalDedu, netPay, write("txtDedu", paySheet), write("txtDedu2", {"txtTotal"}, paySheet)}},
-            {sources(welfare), {totalDedu, netPay, write("txtDedu1", dedu1), write("txtWFTot", welfare)}},
-            {{{"txtLoanSchoolIII", "txtLoanAcc", "cmbLoanBank"},
-              {"txtLoanSchoolIV", "txtLoanAcc1", "cmbLoanBank1"},
-              {"txtGuruS", "txtGuruAcc", "cmbGuruBank"}},
-             {totalDedu, netPay, write("txtDedu1", dedu1), write("txtBLoan", bankLoans), zeroReset()}},
-            {sources({"txtFAmount"}), {roundSelf()}},
-            {sources({"txtDedu1"}), {mirror("Label89")}},
-        };
-    }();
+Rules recordScreenRules(Screen screen) {
+    const QStringList earnings{"txtBS", "txtCoLE", "txtFA", "txtIncre", "txtSpA", "txtPriAll", "txtOthAll"};
+    const QStringList paySheet{"txtWNOP",    "txtStamp",     "txtAgra",     "txtEDCS",
+                               "txtPrLoan",  "txtTenMLoan",  "txtFestiAd",  "txtWNOPArr",
+                               "txtHouseRent", "txtOthLoanI", "txtComLoan", "txtOthLoanII"};
+    const QStringList deductions{"txtWNOP",      "txtStamp",      "txtAgra",        "txtEDCS",
+                                 "txtPrLoan",    "txtComLoan",    "txtLoanSchoolI", "txtLoanSchoolII",
+                                 "txtWelfareLoan", "txtFestiAd",  "txtWelfare",     "txtOthLoanII",
+                                 "txtGuruS",     "txtTenMLoan",   "txtWNOPArr",     "txtHouseRent",
+                                 "txtOthLoanI",  "txtLoanSchoolIII", "txtLoanSchoolIV"};
+    const QStringList welfare{"txtWelfareLoan", "txtWelfare", "txtLoanSchoolI", "txtLoanSchoolII"};
+    const QStringList dedu1 = welfare + QStringList{"txtGuruS", "txtLoanSchoolIII", "txtLoanSchoolIV"};
+    const QStringList bankLoans{"txtLoanSchoolIII", "txtLoanSchoolIV", "txtGuruS"};
+
+    auto sources = [](const QStringList& boxes) {
+        std::vector<Source> s;
+        for (const QString& b : boxes) s.push_back({b});
+        return s;
+    };
+    const Action total = write("txtTotal", earnings);
+    const Action fullAmount = write("txtDedu2", {"txtTotal"}, paySheet);
+    const Action resummedNetPay = write("txtFAmount", earnings, {"txtTotalDedu"});
+    const Action totalDedu = write("txtTotalDedu", deductions);
+    const Action netPay = write("txtFAmount", {"txtTotal"}, {"txtTotalDedu"});
+    const bool main = screen == Screen::Main;
+
+    Rules rules;
+    if (main) {
+        rules.push_back({sources(earnings), {total, resummedNetPay, fullAmount}});
+    } else {
+        rules.push_back({sources({"txtBS"}), {total, fullAmount, resummedNetPay}});
+        rules.push_back({sources({"txtCoLE", "txtFA", "txtIncre", "txtSpA"}), {total, resummedNetPay, fullAmount}});
+        rules.push_back({sources({"txtPriAll"}), {total, netPay, fullAmount}});
+        rules.push_back({sources({"txtOthAll"}), {total, fullAmount, netPay}});
+    }
+    rules.push_back({sources(paySheet), {totalDedu, netPay, write("txtDedu", paySheet), fullAmount}});
+    rules.push_back({sources(welfare), {totalDedu, netPay, write("txtDedu1", dedu1), write("txtWFTot", welfare)}});
+    Family loans{{{"txtLoanSchoolIII", "txtLoanAcc", "cmbLoanBank"},
+                  {"txtLoanSchoolIV", "txtLoanAcc1", "cmbLoanBank1"},
+                  {"txtGuruS", "txtGuruAcc", "cmbGuruBank"}},
+                 {totalDedu, netPay, write("txtDedu1", dedu1), write("txtBLoan", bankLoans)}};
+    if (main) loans.actions.push_back(zeroReset());
+    rules.push_back(loans);
+    if (main) rules.push_back({sources({"txtFAmount"}), {roundSelf()}});
+    rules.push_back({sources({"txtDedu1"}), {mirror("Label89")}});
+    return rules;
+}
+}  // namespace
+
+const Rules& mainWindowRules() {
+    static const Rules rules = recordScreenRules(Screen::Main);
+    return rules;
+}
+
+const Rules& historyViewerRules() {
+    static const Rules rules = recordScreenRules(Screen::HistoryViewer);
     return rules;
 }
 
@@ -70,7 +94,7 @@ int LiveTotals::index(const QString& name) {
     return int(names_.size()) - 1;
 }
 
-LiveTotals::LiveTotals(Rules rules) : rules_(std::move(rules)) {
+LiveTotals::LiveTotals(Rules rules, Overflow overflow) : rules_(std::move(rules)), overflow_(overflow) {
     auto indices = [this](const QStringList& l) {
         std::vector<int> v;
         for (const QString& n : l) v.push_back(index(n));
@@ -98,12 +122,6 @@ void LiveTotals::attach(forms::Form& w) {
         for (size_t s = 0; s < compiled_[f].box.size(); ++s)
             if (forms::Control* c = ctl_[compiled_[f].box[s]])
                 c->on(QStringLiteral("Change"), std::function<void()>([this, f, s] { run(int(f), int(s)); }));
-}
-
-void LiveTotals::changed(const QString& box) {
-    for (size_t f = 0; f < compiled_.size(); ++f)
-        for (size_t s = 0; s < compiled_[f].box.size(); ++s)
-            if (names_[compiled_[f].box[s]] == box) run(int(f), int(s));
 }
 
 namespace {
@@ -136,8 +154,12 @@ void LiveTotals::run(int family, int source) {
         case Action::Write: {
             if (!target) break;
             const double v = sum(st.plus) - sum(st.minus);
-            // An amount beyond the range of a double leaves the box as it was.
-            if (std::isfinite(v)) setTextOf(target, vb::numberText(v));
+            if (!std::isfinite(v)) {
+                // Beyond the range of a double: leave the box as it was, and maybe the rest of the reaction.
+                if (overflow_ == Overflow::StopAndRaise) throw vb::Error(vb::ErrOverflow, QStringLiteral("Overflow"));
+                break;
+            }
+            setTextOf(target, vb::numberText(v));
             break;
         }
         case Action::ZeroReset:

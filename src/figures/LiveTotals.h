@@ -9,9 +9,8 @@
 // same reaction is read back as written. Writes raise the written box's own reaction, nested.
 //
 // Use on a window: keep a LiveTotals built from its rules and call attach(window) from the window's
-// connectEvents() (at every load). The main window's rules are mainWindowRules(); another window with the
-// same box names builds its own Rules (another order of writes, other self-reactions) and attaches them
-// the same way.
+// connectEvents() (at every load). The main window's rules are mainWindowRules(), the history viewer's
+// historyViewerRules(); another window builds its own Rules and attaches them the same way.
 
 #include <QString>
 #include <QStringList>
@@ -50,17 +49,25 @@ Action roundSelf();
 
 // The main window's reactions: the four input families, the net pay's own rounding, txtDedu1 -> Label89.
 const Rules& mainWindowRules();
+// The history viewer's reactions on boxes of the same names: the same formulas, the earnings' writes in
+// each box's own order (txtPriAll and txtOthAll take the net pay from txtTotal's text), no zero-loan reset
+// and no rounding of the net pay. Use with Overflow::StopAndRaise.
+const Rules& historyViewerRules();
+
+// What a Write does with a result beyond the range of a double:
+//   SkipBox       leave that box as it was and go on with the reaction
+//   StopAndRaise  leave it and every later step of the reaction, and throw error 6 "Overflow" (the
+//                 window runtime shows it as a run-time error and the writer goes on)
+enum class Overflow { SkipBox, StopAndRaise };
 
 class LiveTotals {
 public:
-    explicit LiveTotals(Rules rules);
+    explicit LiveTotals(Rules rules, Overflow overflow = Overflow::SkipBox);
     ~LiveTotals();
 
     // Resolves the box names on w's current controls and connects each source box's Change.
     // Names that the window lacks are ignored.
     void attach(forms::Form& w);
-    // Runs the reaction of a source box by name, as its Change would (no-op for an unknown name).
-    void changed(const QString& box);
 
     // While a Hold lives, no reaction of any LiveTotals runs (used to put boxes back as they were).
     class Hold {
@@ -75,6 +82,7 @@ public:
 private:
     void run(int family, int source);
     Rules rules_;
+    Overflow overflow_;
     std::vector<QString> names_;          // every box or label a rule names
     std::vector<forms::Control*> ctl_;    // resolved at attach
     struct Step {

@@ -61,6 +61,12 @@ const PassPlan& mainWindowPass() {
     return plan;
 }
 
+const PassPlan& historyViewerPass() {
+    static const PassPlan plan{firstPhase(34) + secondPhase() + Steps{{PassStep::Fixed, "txtDedu2", P9}},
+                               PassFailure::RestoreAndReport};
+    return plan;
+}
+
 const PassPlan& gridPass() {
     static const PassPlan plan = [] {
         const Steps second = secondPhase();

@@ -7,6 +7,7 @@
 //
 //   records::runMoneyPass(*forms::form<frmMain>(), records::mainWindowPass());   // the main window's pass
 //   records::runMoneyPass(*forms::form<frmMain>(), records::gridPass());         // the record grid's copy
+//   records::runMoneyPass(viewer, records::historyViewerPass());                  // the history viewer's
 // A window with other boxes or another order builds its own PassPlan (moneyBoxes() gives the table the
 // two plans are built from).
 
@@ -44,6 +45,9 @@ const std::vector<MoneyBox>& moneyBoxes();
 // The main window's pass: first phase (Round, 34 boxes), second phase (Fixed, 33 boxes: without txtDedu2,
 // txtFAmount last), then Round of txtDedu2. Restores and reports on failure.
 const PassPlan& mainWindowPass();
+// The history viewer's pass: the main window's without its last step, then Fixed of txtDedu2 with
+// "#########0.00", so every box ends with two decimals. Restores and reports on failure.
+const PassPlan& historyViewerPass();
 // The record grid's copy: Round of the first 33, Fixed of txtBS, Round of txtDedu2, Fixed of the other 32,
 // Fixed of txtDedu2 with "#########0.00". Stops on failure.
 const PassPlan& gridPass();

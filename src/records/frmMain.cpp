@@ -349,18 +349,7 @@ void frmMain::LockRecordBoxes(bool locked) {
 }
 
 bool frmMain::ShowCurrentRow() {
-    QStringList texts;
-    QString problem;
-    // The whole row is checked before the first box is written: the screen never mixes two teachers.
-    if (!data::salaryRowTexts(rs, &texts, &problem)) {
-        forms::MsgBox(QStringLiteral("Record %1 of %2 cannot be shown: %3.\nThe screen keeps the record it showed.")
-                          .arg(rs.AbsolutePosition())
-                          .arg(rs.RecordCount())
-                          .arg(problem),
-                      forms::vbExclamation, QStringLiteral("Salary Database"));
-        return false;
-    }
-    data::showSalaryTexts(*this, texts);
+    if (!data::showSalaryRow(*this, rs)) return false;
     Label89->setCaption(txtDedu1->Text());
     return true;
 }
