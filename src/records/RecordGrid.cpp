@@ -83,9 +83,7 @@ void RecordGrid::Form_Load() {
 }
 
 QString RecordGrid::numberSearch(const QString& typed) {
-    const bool digits = std::all_of(typed.begin(), typed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (!digits) return QStringLiteral("SELECT * FROM SP WHERE 0 = 1");
-    return QStringLiteral("SELECT * FROM SP WHERE Teano Like '") + typed + QStringLiteral("%'");
+    return QStringLiteral("SELECT * FROM SP WHERE Teano Like '") + db::sqlText(typed) + QStringLiteral("%'");
 }
 
 QString RecordGrid::nameSearch(const QString& typed) {
@@ -100,8 +98,11 @@ void RecordGrid::search(const QString& sql) {
     prepare(next);
     try {
         next.Open(sql, con, db::adOpenDynamic, db::adLockPessimistic, -1);
-    } catch (const vb::Error&) {
-        return;  // the grid keeps the rows it shows
+    } catch (const vb::Error& e) {
+        // The grid keeps the rows it shows and its record set stays open for the pick and "Exit".
+        forms::MsgBox(QStringLiteral("The salary records could not be searched.\n") + e.description(), forms::vbCritical,
+                      QStringLiteral("Salary Database"));
+        return;
     }
     if (rs.State() != db::adStateClosed) rs.Close();
     rs = next;

@@ -65,8 +65,7 @@ public:
     forms::Grid* grid() const;
     virtual const RecordGridSetup& setup() const = 0;
 
-    // The SELECT each search runs for a typed text (quotes doubled; a teacher number must be digits only,
-    // anything else matches no row).
+    // The SELECT each search runs for a typed text (quotes doubled; "%" and "_" act as patterns).
     static QString numberSearch(const QString& typed);
     static QString nameSearch(const QString& typed);
 
@@ -74,7 +73,8 @@ protected:
     void connectEvents() override;
 
 private:
-    // Opens sql into a new record set; only when that succeeds does it replace rs and refill the grid.
+    // Opens sql into a new record set; only when that succeeds does it replace rs and refill the grid,
+    // otherwise it says why and the grid keeps its rows.
     void search(const QString& sql);
     void prepare(db::Recordset& r) const;
 };

@@ -1,8 +1,12 @@
 #include "records/MainFixture.h"
+#include "records/MoneyPass.h"
 #include "records/frmView.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
+#include <tuple>
 
 namespace {
 
@@ -73,8 +77,8 @@ TEST_F(GridTest, LoadHeadingsWidthsAndReopen) {
 }
 
 // Every keystroke searches: the start of the teacher number, or any part of the name without regard to
-// case; quotes are taken as text; a teacher number that is not digits matches nothing. The record set
-// stays open under the grid and no box appears.
+// case; quotes are taken as text, "%" and "_" as patterns; a teacher number search for letters matches
+// nothing. The record set stays open under the grid and no box appears.
 TEST_F(GridTest, SearchesByNumberPrefixAndNamePart) {
     const std::pair<int, const char*> teachers[] = {{1, "D'Silva"}, {2, "Perera"},   {10, "de Silva"},
                                                     {12, "Fernando"}, {21, "Silvester"}, {100, "Bandara"}};
@@ -89,6 +93,9 @@ TEST_F(GridTest, SearchesByNumberPrefixAndNamePart) {
         {v->Text1, "x", {}},
         {v->Text1, "1'", {}},
         {v->Text1, "1 or 1=1", {}},
+        {v->Text1, "%", {"1", "2", "10", "12", "21", "100"}},
+        {v->Text1, "1_", {"10", "12", "100"}},
+        {v->Text1, "_1", {"21"}},
         {v->Text2, "silva", {"1", "10"}},
         {v->Text2, "SIL", {"1", "10", "21"}},
         {v->Text2, "d'S", {"1"}},
@@ -109,16 +116,35 @@ TEST_F(GridTest, SearchesByNumberPrefixAndNamePart) {
     EXPECT_TRUE(msgBoxes().isEmpty());
 }
 
-// A search whose query fails keeps the rows shown and the record set open; a pick still works.
+// The statements the searches run: the typed text as it is, a quote doubled.
+TEST_F(GridTest, SearchStatements) {
+    const std::tuple<QString (*)(const QString&), const char*, const char*> cases[] = {
+        {&frmView::numberSearch, "12", "SELECT * FROM SP WHERE Teano Like '12%'"},
+        {&frmView::numberSearch, "", "SELECT * FROM SP WHERE Teano Like '%'"},
+        {&frmView::numberSearch, "1'", "SELECT * FROM SP WHERE Teano Like '1''%'"},
+        {&frmView::nameSearch, "Silva", "SELECT * FROM SP WHERE Name Like '%Silva%'"},
+        {&frmView::nameSearch, "D'Silva", "SELECT * FROM SP WHERE Name Like '%D''Silva%'"},
+        {&frmView::nameSearch, "", "SELECT * FROM SP WHERE Name Like '%%'"},
+    };
+    for (auto [search, typed, sql] : cases) EXPECT_EQ(search(typed), sql) << typed;
+}
+
+// A search whose query fails says so, keeps the rows shown and the record set open; a pick still works.
 TEST_F(GridTest, FailingSearchKeepsTheGrid) {
     for (int no : {1, 2, 11}) teacher(no);
     frmView* v = openGrid();
     type(v->Text1, "1");
     program->exec("alter table SP rename to SP_gone");
+    for (int key = 0; key < 7; ++key)  // one box per keystroke
+        expectMsgBox("The salary records could not be searched.\nno such table: SP", forms::vbCritical,
+                     "Salary Database");
     type(v->Text2, "Teacher");
+    verifyMsgBoxes();
     EXPECT_EQ(sorted(numbers(v)), QStringList({"1", "11"}));
     EXPECT_EQ(v->rs.State(), db::adStateOpen);
+    expectMsgBoxContaining("The salary records could not be searched.");  // the pick empties the name box
     dblClickRow(v->DG1, rowOf(v, "11"));
+    verifyMsgBoxes();
     EXPECT_EQ(forms::form<frmMain>()->txtTeaNo->Text(), "11");
     EXPECT_FALSE(v->Visible());
 }
@@ -177,33 +203,66 @@ TEST_F(GridTest, PickLeavesFullAmountWithTwoDecimals) {
     EXPECT_EQ(w->txtFAmount->Text(), "950");
 }
 
-// While the main window adds or edits a record a pick is refused and nothing changes.
+// While the main window adds or edits a record a pick is refused and nothing changes: with the buttons as
+// adding leaves them, and in the modes "Add" and "Update" really enter. Back in browse mode the same pick
+// goes through.
 TEST_F(GridTest, PickRefusedWhileAddingOrEditing) {
     teacher(1);
     teacher(2, {{"Name", "Other"}, {"BS", 700}});
     frmView* v = openGrid();
     frmMain* w = forms::form<frmMain>();
-    // The buttons as adding leaves them; the clerk has typed a name.
-    w->cmdAdd->setVisible(false);
-    w->cmdSave->setVisible(true);
-    w->cmdUpdate->setEnabled(false);
-    w->cmdCancel->setEnabled(true);
-    w->LockRecordBoxes(false);
-    w->txtName->setText("New Teacher");
-    const QStringList before = screen(w);
-    expectMsgBox("A record is being added or edited in the main window.\n"
-                 "Save or cancel it before picking another record.",
-                 forms::vbExclamation, "Salary Database");
-    dblClickRow(v->DG1, 1);
-    verifyMsgBoxes();
-    EXPECT_EQ(screen(w), before);
-    EXPECT_TRUE(v->Visible());
-
-    // Back in browse mode the same pick goes through.
-    w->cmdSave->setVisible(false);
-    w->cmdAdd->setVisible(true);
-    dblClickRow(v->DG1, 1);
-    EXPECT_EQ(w->txtName->Text(), "Other");
+    auto cancel = [&] {
+        expectMsgBox("Do you really want to cancel this update?", forms::vbYesNo | forms::vbExclamation, "CANCEL",
+                     forms::vbYes);
+        click(w->cmdCancel);
+    };
+    struct Mode { const char* name; std::function<void()> enter, leave; };
+    const Mode modes[] = {
+        {"buttons as adding leaves them",
+         [&] {
+             w->cmdAdd->setVisible(false);
+             w->cmdSave->setVisible(true);
+             w->cmdUpdate->setEnabled(false);
+             w->cmdCancel->setEnabled(true);
+             w->LockRecordBoxes(false);
+         },
+         [&] {
+             w->cmdSave->setVisible(false);
+             w->cmdAdd->setVisible(true);
+         }},
+        {"add", [&] { click(w->cmdAdd); }, cancel},
+        {"edit",
+         [&] {
+             expectMsgBox("Do you really want to modify the current record?", forms::vbYesNo | forms::vbExclamation,
+                          "DELETE", forms::vbYes);
+             click(w->cmdUpdate);
+         },
+         cancel},
+    };
+    for (const Mode& m : modes) {
+        SCOPED_TRACE(m.name);
+        click(w->cmdLast);  // navigation switches "Update" back on after the last pick
+        click(w->cmdPrevious);
+        m.enter();
+        verifyMsgBoxes();
+        ASSERT_TRUE(w->cmdSave->Visible());
+        w->txtName->setText("New Teacher");  // the clerk has typed a name
+        const QStringList before = screen(w);
+        expectMsgBox("A record is being added or edited in the main window.\n"
+                     "Save or cancel it before picking another record.",
+                     forms::vbExclamation, "Salary Database");
+        dblClickRow(v->DG1, 1);
+        verifyMsgBoxes();
+        EXPECT_EQ(screen(w), before);
+        EXPECT_TRUE(w->cmdSave->Visible());
+        EXPECT_TRUE(v->Visible());
+        m.leave();
+        verifyMsgBoxes();
+        dblClickRow(v->DG1, 1);
+        EXPECT_EQ(w->txtName->Text(), "Other");
+        EXPECT_FALSE(v->Visible());
+        click(w->cmdView);
+    }
 }
 
 // A pick on an empty list says "Record Blank" and leaves the main window as it was.
@@ -249,11 +308,95 @@ TEST_F(GridTest, UnreadableDatabaseAtLoad) {
     frmView* v = forms::form<frmView>();
     EXPECT_TRUE(v->Visible());
     EXPECT_EQ(v->DG1->RowCount(), 0);
+    expectMsgBoxContaining("The salary records could not be searched.");
     type(v->Text2, "a");
+    verifyMsgBoxes();
     EXPECT_EQ(v->DG1->RowCount(), 0);
     expectMsgBox("Record Blank", forms::vbOKOnly, "");
     v->RecordPick();
     verifyMsgBoxes();
     click(v->Command1);
     EXPECT_FALSE(forms::isLoaded<frmView>());
+}
+
+// ---- The same grid over another database file, as a history grid uses it ----
+
+namespace {
+
+QString backupFile;
+
+// A grid over a backup copy, read-only, writing into the main window's boxes without the main window's
+// own hooks (no refusal, "Update" left alone).
+class frmBackupGrid : public records::RecordGrid {
+    FORM(frmBackupGrid)
+public:
+    CONTROL(Grid, DG2);
+
+protected:
+    const records::RecordGridSetup& setup() const override {
+        static const records::RecordGridSetup s{
+            "DG2",
+            [] { return static_cast<forms::Form*>(forms::form<frmMain>()); },
+            [] {
+                return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + backupFile +
+                       QStringLiteral(";Persist Security Info=False");
+            },
+            db::adModeRead,
+            &records::gridPass,
+            nullptr,
+            nullptr};
+        return s;
+    }
+};
+
+const forms::Design& frmBackupGrid::design() const {
+    static const forms::Design d = records::recordGridDesign("DG2", QStringLiteral("Form2"));
+    return d;
+}
+
+}  // namespace
+
+// The rows come from the file the setup names, not the current database; the pick without hooks copies
+// and formats but leaves "Update" alone; "Exit" closes the record set and keeps the connection.
+TEST_F(GridTest, GridOverAnotherDatabaseFile) {
+    teacher(1, {{"BS", 100}});
+    teacher(2, {{"BS", 200}});
+    QTemporaryDir dir;
+    backupFile = dir.filePath("2012-May.mdb");
+    ASSERT_TRUE(QFile::copy(program->databasePath(), backupFile));
+    program->exec("delete from SP where TeaNo = 2");
+    teacher(3);
+
+    frmMain* w = open();
+    w->lblYear->setCaption("2012");
+    w->lblMonth->setCaption("May");
+    w->Show();
+    frmBackupGrid* g = forms::form<frmBackupGrid>();
+    g->Show();
+    EXPECT_EQ(g->Caption(), "Salary Database");
+    EXPECT_EQ(g->Label4->Caption(), "2012 May");
+    auto listed = [g] {
+        QStringList n;
+        for (int r = 0; r < g->DG2->RowCount(); ++r) n << g->DG2->cellText(r, 0);
+        return n;
+    };
+    EXPECT_EQ(listed(), QStringList({"1", "2"}));
+    EXPECT_EQ(g->DG2->ColumnCaption(34), "Other Loan III");
+    type(g->Text2, "2");
+    EXPECT_EQ(listed(), QStringList({"2"}));
+
+    w->cmdUpdate->setEnabled(true);
+    dblClickRow(g->DG2, 0);
+    EXPECT_EQ(w->txtTeaNo->Text(), "2");
+    EXPECT_EQ(w->txtBS->Text(), "200.00");
+    EXPECT_TRUE(w->cmdUpdate->Enabled());
+    EXPECT_FALSE(g->Visible());
+    EXPECT_EQ(listed(), QStringList({"1", "2"}));  // the emptied name box lists every named teacher
+
+    g->Show();
+    click(g->Command1);
+    EXPECT_EQ(g->rs.State(), db::adStateClosed);
+    EXPECT_EQ(g->con.State(), db::adStateOpen);
+    EXPECT_EQ(program->value("select count(*) from SP"), "2");
+    EXPECT_TRUE(msgBoxes().isEmpty());
 }

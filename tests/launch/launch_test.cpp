@@ -48,6 +48,13 @@ TEST_F(LaunchTest, PreviousAndExitConfirm) {
     EXPECT_TRUE(forms::form<frmLogin2>()->Visible());
     EXPECT_EQ(forms::form<frmLogin2>()->Text1->Text(), "");
     EXPECT_TRUE(w->Visible());
+    // A second Yes brings back the same window, not a fresh load.
+    forms::form<frmLogin2>()->Text1->setText("mark");
+    expectMsgBox("Are you sure, you want to Previous screen ? ", forms::vbYesNo, "Login 2", forms::vbYes);
+    click(w->Command9);
+    EXPECT_TRUE(forms::form<frmLogin2>()->Visible());
+    EXPECT_EQ(forms::form<frmLogin2>()->Text1->Text(), "mark");
+    forms::form<frmLogin2>()->Text1->setText("");
 
     expectMsgBox("Do you really want to Exit the program?", forms::vbYesNo + forms::vbExclamation, "Exit", forms::vbNo);
     click(w->cmdExit);
