@@ -225,8 +225,6 @@ public:
     void ShowRecordNo();
     // Locks or unlocks the 46 record boxes.
     void LockRecordBoxes(bool locked);
-    // The engines working on this window's boxes (valid while the window is loaded).
-    figures::LiveTotals& liveTotals() { return *totals_; }
 
 protected:
     void connectEvents() override;
