@@ -6,8 +6,6 @@
 #include "platform/vb/Conversions.h"
 #include "records/frmMain.h"
 
-#include <QFileInfo>
-
 static void initAdminResources() { Q_INIT_RESOURCE(admin); }
 
 namespace admin {
@@ -135,13 +133,12 @@ void frmLogin::Form_Load() {
 
 // Shows the logo file in the preview; a file that is not a readable picture leaves the preview empty
 // and says so.
-bool frmLogin::showLogo(const QString& path) {
-    if (Image4->tryLoadPicture(path)) return true;
+void frmLogin::showLogo(const QString& path) {
+    if (Image4->tryLoadPicture(path)) return;
     Image4->clearPicture();
     forms::MsgBox(QStringLiteral("The school logo \"%1\" cannot be shown: the file is missing or is not a picture.")
                       .arg(path),
                   forms::vbExclamation, QStringLiteral("School Logo"));
-    return false;
 }
 
 void frmLogin::Form_Activate() { txt_pass->SetFocus(); }
@@ -269,15 +266,13 @@ void frmLogin::Command5_Click() {
     const QString name = CD1.FileName;
     if (name.isEmpty()) return;
     // A file that is not a picture is not taken: the path and preview stay as they were.
-    QPixmap probe;
-    if (!QFileInfo(name).isFile() || !probe.load(name)) {
+    if (!Image4->tryLoadPicture(name)) {
         forms::MsgBox(QStringLiteral("The file \"%1\" is not a picture that can be shown. Please choose another file.")
                           .arg(name),
                       forms::vbExclamation, QStringLiteral("School Logo"));
         return;
     }
     txtPicture->setText(name);
-    Image4->setPicture(probe);
 }
 
 void frmLogin::Command6_Click() {

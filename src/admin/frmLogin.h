@@ -94,5 +94,5 @@ protected:
 private:
     QList<forms::TextBox*> detailBoxes() const;
     void numberFilter(forms::TextBox* box);
-    bool showLogo(const QString& path);
+    void showLogo(const QString& path);
 };

@@ -25,6 +25,13 @@ template <class Steps> void trapped(Steps steps) {
     }
 }
 
+// Executes an update of the options row; false, after saying so, when the table has no row with Key 1.
+bool updateOptionsRow(db::Connection& cn, const QString& sql) {
+    if (cn.Execute(sql, -1) > 0) return true;
+    MsgBox("The options row (Key 1) of table Custom is missing: nothing was changed.", vbCritical, "Setting");
+    return false;
+}
+
 }  // namespace
 
 const Design& frm_Settings::design() const {
@@ -165,7 +172,7 @@ void frm_Settings::cmd_apply_Click() {
                             "Viewe = " + QString::number(ViewOption) + ", " +
                             "Welcome=" + QString::number(Check1->Value()) + ", " +
                             "Welcometime = " + db::sqlNumber(vb::CDbl(txt_welcome->Text())) + " WHERE Key=1";
-        cn.Execute(sql, -1);
+        if (!updateOptionsRow(cn, sql)) return;
         MsgBox("Changes are Applied.", vbInformation, "Save");
         backToViewing();
         showViewOption();
@@ -181,7 +188,7 @@ void frm_Settings::cmd_default_Click() {
                             "Maxhold = 2," + "Pass = '" + db::sqlText(SavedPassword) + "', " + "Refcopy = 2," +
                             "Salnew = 2000," + "Salper = 4500," + "Saltemp = 3000," + "Splashtime = 2000," +
                             "Viewe = 3," + "Welcome = True," + "Welcometime =1000   WHERE Key=1";
-        cn.Execute(sql, -1);
+        if (!updateOptionsRow(cn, sql)) return;
         rs.Requery(-1);
         FillSettings();
         Check1->setValue(1);

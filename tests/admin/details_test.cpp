@@ -220,6 +220,22 @@ TEST_F(DetailsTest, ChosenFileThatIsNoPictureIsRefusedWithAMessage) {
     EXPECT_TRUE(w->Command5->isEnabled());
 }
 
+TEST_F(DetailsTest, ChosenFileThatIsNoPictureKeepsTheLogoShownBefore) {
+    const QString logo = pictureFile();
+    setBank("Pic", "'" + logo + "'");
+    auto* w = editDetails();
+    ASSERT_TRUE(w->Image4->hasPicture());
+    const QString missing = QDir(program->folder()).filePath("gone.jpg");
+    answerFileDialog(missing);
+    expectMsgBoxContaining(missing);
+    click(w->Command5);
+    verifyMsgBoxes();
+    EXPECT_EQ(w->txtPicture->Text(), logo);
+    EXPECT_TRUE(w->Image4->hasPicture());
+    applyOk(w);
+    EXPECT_EQ(bank("Pic"), logo);
+}
+
 TEST_F(DetailsTest, ClearLogoStoresNotApplicableOnlyAtApply) {
     setBank("Pic", "'" + pictureFile() + "'");
     auto* w = editDetails();
@@ -260,4 +276,18 @@ TEST_F(DetailsTest, HolderReloadsFromBankAfterTheLoginClosedAndKeepsWhatItRead) 
     EXPECT_EQ(holder->txtPicture->Text(), "N/A");
     program->exec("UPDATE Bank SET sn = 'Third Name'");
     EXPECT_EQ(forms::form<frmLogin>()->txtSN->Text(), "Renamed School");
+}
+
+TEST_F(DetailsTest, HolderReloadWithALogoThatIsNoPictureSaysSoAndStillServesTheDetails) {
+    logIn();
+    const QString missing = QDir(program->folder()).filePath("moved/logo.png");
+    program->exec("UPDATE Bank SET sn = 'Renamed School', Pic = '" + missing + "'");
+    expectMsgBoxContaining(missing);
+    EXPECT_EQ(forms::form<frmLogin>()->txtSN->Text(), "Renamed School");
+    verifyMsgBoxes();
+    auto* holder = forms::form<frmLogin>();
+    EXPECT_FALSE(holder->Visible());
+    EXPECT_FALSE(holder->Image4->hasPicture());
+    EXPECT_EQ(holder->txtPicture->Text(), missing);
+    EXPECT_FALSE(forms::programEnded());
 }

@@ -246,6 +246,20 @@ TEST_F(SettingsTest, CancelClosesWithoutWriting) {
     EXPECT_EQ(program->value("select Pass from Custom"), "admin");
 }
 
+TEST_F(SettingsTest, ARowWithoutKeyOneIsNotReportedAsChanged) {
+    program->exec("update Custom set \"Key\" = 2");
+    auto* w = open();
+    change(w, "new", "new");
+    expectMsgBox("The options row (Key 1) of table Custom is missing: nothing was changed.", vbCritical, "Setting");
+    click(w->cmd_apply);
+    verifyMsgBoxes();
+    EXPECT_TRUE(changing(w));
+    expectMsgBox("The options row (Key 1) of table Custom is missing: nothing was changed.", vbCritical, "Setting");
+    click(w->cmd_default);
+    verifyMsgBoxes();
+    EXPECT_EQ(program->value("select Pass from Custom"), "admin");
+}
+
 TEST_F(SettingsTest, DatabaseErrorsShowTheirNumberAndDescription) {
     auto* w = open();
     program->exec("alter table Custom rename to Custom2");
