@@ -4,9 +4,8 @@
 
 #include "admin/frmLogin.h"
 #include "platform/report/RecordsetRows.h"
-#include "platform/sys/Files.h"
 #include "platform/sys/Printer.h"
-#include "summaries/Layouts.h"
+#include "summaries/DR17.h"
 
 namespace {
 
@@ -109,42 +108,9 @@ void frmMain::Command4_Click() {
                       QStringLiteral("Salary Particulars"));
         return;
     }
-    // Letter-head paper carries the school's heading already: every heading text and the logo that an
-    // earlier blank-paper print left in the report are cleared; only the footer's school name prints.
-    const bool letterHead = Option1->Value();
-    report::Report& dr = DR17();
-    report::ControlRef logo = dr.Sections(QStringLiteral("Section2")).Controls(QStringLiteral("Image1"));
-    const QString path = letterHead ? QString() : txtPicture->Text();
-    try {
-        logo.setPicture(sys::localPath(path));
-    } catch (const vb::Error&) {
-        logo.setPicture(QString());
-        forms::MsgBox(QStringLiteral("The school logo \"%1\" cannot be printed: the file is missing or is not a picture.\n"
-                                     "The salary particulars print without a logo.")
-                          .arg(path),
-                      forms::vbExclamation, LogoTitle);
-    }
-    const struct {
-        const char *section, *control;
-        QString text;
-        bool bothPapers;
-    } captions[] = {
-        {"Section2", "Label48", Text1->Text(), false},
-        {"Section2", "Label49", Text2->Text(), false},
-        {"Section2", "Label50", QStringLiteral("Tel: No :   ") + Text3->Text(), false},
-        {"Section2", "Label51", QStringLiteral("Fax No :   ") + Text4->Text(), false},
-        {"Section2", "Label52", QStringLiteral("Email :   ") + Text5->Text(), false},
-        {"Section3", "Label57", Text1->Text(), true},
-        {"Section1", "Label62", lblYear->Caption() + QLatin1Char(' ') + lblMonth->Caption(), false},
-    };
-    for (const auto& c : captions)
-        dr.Sections(QLatin1String(c.section))
-            .Controls(QLatin1String(c.control))
-            .setCaption(letterHead && !c.bothPapers ? QString() : c.text);
-    dr.setDataSource(report::RecordsetRows(rs));
-    // The sheet is a portrait layout, whatever another window has set since the panel opened.
-    sys::printer().setOrientation(sys::Printer::Portrait);
-    dr.Show();
+    showSalaryParticulars({Option1->Value(), txtPicture->Text(), Text1->Text(), Text2->Text(), Text3->Text(),
+                           Text4->Text(), Text5->Text(), lblYear->Caption() + QLatin1Char(' ') + lblMonth->Caption()},
+                          report::RecordsetRows(rs));
 }
 
 void frmMain::Text1_KeyPress(int& KeyAscii) { enterMovesTo(KeyAscii, Text2); }

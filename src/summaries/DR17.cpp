@@ -1,5 +1,9 @@
 #include "summaries/DR17.h"
 
+#include "platform/forms/MsgBox.h"
+#include "platform/sys/Files.h"
+#include "platform/sys/Printer.h"
+
 using namespace report;
 
 namespace {
@@ -133,3 +137,39 @@ Layout layoutDR17() {
 }
 
 report::Report& DR17() { return report::instance(QStringLiteral("DR17"), layoutDR17); }
+
+void showSalaryParticulars(const ParticularsPaper& paper, const report::RowSource& rows) {
+    report::Report& dr = DR17();
+    report::ControlRef logo = dr.Sections(QStringLiteral("Section2")).Controls(QStringLiteral("Image1"));
+    const QString path = paper.letterHead ? QString() : paper.logo;
+    try {
+        logo.setPicture(sys::localPath(path));
+    } catch (const vb::Error&) {
+        logo.setPicture(QString());
+        forms::MsgBox(QStringLiteral("The school logo \"%1\" cannot be printed: the file is missing or is not a picture.\n"
+                                     "The salary particulars print without a logo.")
+                          .arg(path),
+                      forms::vbExclamation, QStringLiteral("School Logo"));
+    }
+    const struct {
+        const char *section, *control;
+        QString text;
+        bool bothPapers;
+    } captions[] = {
+        {"Section2", "Label48", paper.name, false},
+        {"Section2", "Label49", paper.address, false},
+        {"Section2", "Label50", QStringLiteral("Tel: No :   ") + paper.telephone, false},
+        {"Section2", "Label51", QStringLiteral("Fax No :   ") + paper.fax, false},
+        {"Section2", "Label52", QStringLiteral("Email :   ") + paper.email, false},
+        {"Section3", "Label57", paper.name, true},
+        {"Section1", "Label62", paper.payMonth, false},
+    };
+    for (const auto& c : captions)
+        dr.Sections(QLatin1String(c.section))
+            .Controls(QLatin1String(c.control))
+            .setCaption(paper.letterHead && !c.bothPapers ? QString() : c.text);
+    dr.setDataSource(rows);
+    // A sheet is a portrait page: in landscape every sheet would be cut at the foot.
+    sys::printer().setOrientation(sys::Printer::Portrait);
+    dr.Show();
+}

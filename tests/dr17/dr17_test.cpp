@@ -202,7 +202,7 @@ TEST_F(DR17Test, RunTimeTextsPrintOnEverySheetAndStay) {
     };
     expectOnEveryPage("Green Hill College");
 
-    // a later letter-head print writes only the footer: the rest keeps the earlier texts
+    // a later print that writes only the footer: the rest keeps the earlier texts
     DR17().setDataSource(RecordsetRows(rs));
     set("Section3", "Label57", "Green Hill Central College");
     expectOnEveryPage("Green Hill Central College");

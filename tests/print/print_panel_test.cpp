@@ -249,6 +249,17 @@ TEST_F(PrintPanelTest, PreviewPrintsAndExportsPdf) {
                       QString("11,229.57"), QString("Kamala Silva"), QString("14,000.50")})
         EXPECT_TRUE(text.contains(s)) << s.toStdString() << " in:\n" << text.toStdString();
     EXPECT_EQ(text.count(QChar('\f')), 3) << "three pages";
+
+    // a file that cannot be written is said, not reported as done
+    ask = [&](QWidget*, const QString&) { return program->folder() + "/no-such-folder/particulars.pdf"; };
+    expectMsgBoxContaining("The file could not be written.");
+    const bool failed = !preview->exportPdf();
+    ask = saved;
+    verifyMsgBoxes();
+    EXPECT_TRUE(failed);
+    ASSERT_FALSE(msgBoxes().isEmpty());
+    EXPECT_EQ(msgBoxes().back().title, "DataReport1");
+    EXPECT_EQ(msgBoxes().back().icon(), forms::vbExclamation);
 }
 
 // A report keeps the orientation in force when it was shown; the sheet is shown portrait whatever

@@ -1,5 +1,6 @@
 #include "platform/report/Preview.h"
 
+#include "platform/forms/MsgBox.h"
 #include "platform/report/Render.h"
 #include "platform/vb/Value.h"
 
@@ -9,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -150,7 +150,8 @@ bool PreviewWindow::exportPdf() {
     try {
         writePdf(doc_, path);
     } catch (const vb::Error& e) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("The file could not be written.\n%1").arg(e.description()));
+        forms::MsgBox(QStringLiteral("The file could not be written.\n%1").arg(e.description()), forms::vbExclamation,
+                      windowTitle());
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "platform/report/Report.h"
 
+#include "platform/forms/MsgBox.h"
 #include "platform/report/Paging.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Render.h"
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QMessageBox>
 #include <QTimer>
 #include <map>
 #include <memory>
@@ -126,10 +126,13 @@ void Report::Show() {
 void Report::layOutPending() {
     pending_ = false;
     try {
+        // rows bound again after Show may lack a field of the layout
+        if (bound_) checkFields(layout_, rows_);
         preview_->setDocument(report::paginate(layout_, rows_, shownOrientation_, today()));
+    } catch (const vb::Error& e) {
+        forms::MsgBox(QStringLiteral("Run-time error '%1':\n\n%2").arg(e.number()).arg(e.description()), forms::vbCritical);
     } catch (const std::exception& e) {
-        // A caption or row changed after Show into something the layout cannot print.
-        QMessageBox::critical(preview_, layout_.caption, QString::fromUtf8(e.what()));
+        forms::MsgBox(QStringLiteral("Run-time error:\n\n%1").arg(QString::fromUtf8(e.what())), forms::vbCritical);
     }
 }
 
