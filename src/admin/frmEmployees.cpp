@@ -1,8 +1,8 @@
 #include "admin/frmEmployees.h"
 
+#include "data/ConnectionStrings.h"
 #include "admin/frmLogin.h"
 #include "platform/db/SqlText.h"
-#include "platform/sys/ProgramFolder.h"
 
 #include <QApplication>
 
@@ -27,14 +27,8 @@ void setBoxLocked(Control* c, bool locked) {
     else static_cast<ComboBox*>(c)->setLocked(locked);
 }
 
-// Runs a handler's steps; a database error ends them with its description.
-template <class Steps> void trapped(Steps steps) {
-    try {
-        steps();
-    } catch (const vb::Error& e) {
-        MsgBox(e.description());
-    }
-}
+// The window's handlers show a trapped error by its description alone.
+template <class Steps> void trapped(Steps&& steps) { trapErrors(TrapText::Description, steps); }
 
 const char* const SelectOperators =
     "select Address,Email,Empid,Fname,Lname,Phone,Psword,Sex,Spe from Emptab Order by Fname";
@@ -100,9 +94,7 @@ void frmEmployees::Form_Load() {
         rs = db::Recordset();
         cn = db::Connection();
         cn.setCursorLocation(db::adUseClient);
-        cn.Open("PROVIDER=Microsoft.Jet.OLEDB.4.0;" + ("Data Source=" + sys::programFolder()) +
-                    "\\mdb\\salary.mdb;Persist Security Info=False",
-                "", "", -1);
+        cn.Open(data::salaryConnectionString(data::SalaryVariant::A2), "", "", -1);
         rs.Open(SelectOperators, cn, db::adOpenStatic, db::adLockOptimistic, -1);
         ShowOperator();
         cmd_save->setEnabled(false);

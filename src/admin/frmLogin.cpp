@@ -1,6 +1,7 @@
 #include "admin/frmLogin.h"
 
 #include "admin/frmLogin2.h"
+#include "data/ConnectionStrings.h"
 #include "platform/sys/FileDialog.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/vb/Conversions.h"
@@ -10,15 +11,10 @@ static void initAdminResources() { Q_INIT_RESOURCE(admin); }
 
 namespace admin {
 
-QString settingsConnectionString() {
-    return QStringLiteral("PROVIDER=Microsoft.Jet.OLEDB.4.0;") + QStringLiteral("Data Source=") + sys::programFolder() +
-           QStringLiteral("\\mdb\\salary.mdb;Jet OLEDB");
-}
-
 db::Connection openSettingsConnection() {
     db::Connection cn;
     cn.setCursorLocation(db::adUseClient);
-    cn.Open(settingsConnectionString(), QString(), QString(), -1);
+    cn.Open(data::salaryConnectionString(data::SalaryVariant::B), QString(), QString(), -1);
     return cn;
 }
 

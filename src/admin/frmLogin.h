@@ -9,10 +9,7 @@
 
 namespace admin {
 
-// The connection string of the settings windows: "PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=" + program
-// folder + "\mdb\salary.mdb;Jet OLEDB".
-QString settingsConnectionString();
-// A new client-side connection opened with settingsConnectionString().
+// A new client-side connection to the current database, opened with the settings windows' spelling (B).
 db::Connection openSettingsConnection();
 // A column of the current row as text; Null shows as the empty text.
 QString fieldText(const db::Recordset& rs, int position);

@@ -1,8 +1,8 @@
 #include "admin/frm_Settings.h"
 
+#include "data/ConnectionStrings.h"
 #include "admin/frmLogin.h"
 #include "platform/db/SqlText.h"
-#include "platform/sys/ProgramFolder.h"
 #include "platform/vb/Conversions.h"
 
 using namespace forms;
@@ -16,14 +16,8 @@ constexpr int MaxPasswordLength = 20;
 
 using admin::fieldText;
 
-// Runs a handler's steps; a database or conversion error ends them with its number and description.
-template <class Steps> void trapped(Steps steps) {
-    try {
-        steps();
-    } catch (const vb::Error& e) {
-        MsgBox(QString::number(e.number()) + e.description());
-    }
-}
+// The window's handlers show a trapped error as its number followed by its description.
+template <class Steps> void trapped(Steps&& steps) { trapErrors(TrapText::NumberAndDescription, steps); }
 
 // Executes an update of the options row; false, after saying so, when the table has no row with Key 1.
 bool updateOptionsRow(db::Connection& cn, const QString& sql) {
@@ -73,9 +67,7 @@ void frm_Settings::Form_Load() {
         rs = db::Recordset();
         cn = db::Connection();
         cn.setCursorLocation(db::adUseClient);
-        cn.Open("PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=" + sys::programFolder() +
-                    "\\mdb\\salary.mdb;Jet OLEDB:Database Password=KWB;",
-                "", "", -1);
+        cn.Open(data::salaryConnectionString(data::SalaryVariant::C), "", "", -1);
         rs.Open("select Dayslimit,Fratepday,Maxhold,Pass,Refcopy,Salnew,Salper,Saltemp,Splashtime,Viewe,"
                 "Welcometime,Welcome from Custom",
                 cn, db::adOpenStatic, db::adLockOptimistic, -1);

@@ -1,10 +1,10 @@
 // The main window: layout, loading, navigation, the record counter, the live totals and the pass.
 #include "records/frmMain.h"
 
+#include "data/ConnectionStrings.h"
 #include "admin/frmLogin.h"
 #include "data/SalaryRecord.h"
 #include "figures/LiveTotals.h"
-#include "platform/sys/ProgramFolder.h"
 #include "platform/vb/Value.h"
 #include "records/MoneyPass.h"
 
@@ -303,9 +303,7 @@ void frmMain::Form_Load() {
     con = db::Connection();
     rs = db::Recordset();
     try {
-        con.Open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + sys::programFolder() +
-                     QStringLiteral("\\mdb\\salary.mdb;Persist Security Info=False"),
-                 QString(), QString(), -1);
+        con.Open(data::salaryConnectionString(data::SalaryVariant::A), QString(), QString(), -1);
         rs.setCursorLocation(3);
         rs.setCursorType(3);
         rs.setLockType(4);

@@ -1,16 +1,13 @@
 #include "records/frmView.h"
 
-#include "platform/sys/ProgramFolder.h"
+#include "data/ConnectionStrings.h"
 #include "records/MoneyPass.h"
 #include "records/frmMain.h"
 
 namespace {
 forms::Form* mainWindow() { return forms::form<frmMain>(); }
 
-QString salaryDatabase() {
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + sys::programFolder() +
-           QStringLiteral("\\mdb\\salary.mdb;Persist Security Info=False");
-}
+QString salaryDatabase() { return data::salaryConnectionString(data::SalaryVariant::A); }
 
 // "Save" is shown exactly while the main window adds or edits a record: a pick would overwrite it.
 bool mainWindowBrowsing(forms::Form& target) {

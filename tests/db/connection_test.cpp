@@ -1,6 +1,7 @@
 // Opening the database file, running statements, SQL text helpers.
 #include "DbTestUtil.h"
 
+#include "data/ConnectionStrings.h"
 #include "platform/db/SqlText.h"
 #include "support/TempProgram.h"
 
@@ -225,4 +226,26 @@ TEST(SqlText, AQuoteInATypedValueIsStoredIntact) {
     }
     EXPECT_EQ(program.query("select Empid, Lname from Emptab order by Empid"),
               (QList<QStringList>{{"ED", "D'Silva"}, {"EP", "Perera"}}));
+}
+
+// The program's connection strings, each spelled as the windows use it, all open the current database.
+TEST(ConnectionStrings, EveryVariantIsSpelledAsUsedAndOpens) {
+    TempProgram program;
+    const QString file = program.folder() + "\\mdb\\salary.mdb";
+    const std::pair<data::SalaryVariant, QString> cases[] = {
+        {data::SalaryVariant::A, "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file + ";Persist Security Info=False"},
+        {data::SalaryVariant::A2, "PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=" + file + ";Persist Security Info=False"},
+        {data::SalaryVariant::B, "PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=" + file + ";Jet OLEDB"},
+        {data::SalaryVariant::C,
+         "PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=" + file + ";Jet OLEDB:Database Password=KWB;"},
+    };
+    for (const auto& [variant, text] : cases) {
+        EXPECT_EQ(data::salaryConnectionString(variant), text);
+        db::Connection cn;
+        cn.Open(data::salaryConnectionString(variant));
+        EXPECT_EQ(cn.Execute("UPDATE Custom SET Splashtime = 2000 WHERE Key=1"), 1);
+    }
+    db::Connection backup;
+    backup.Open(data::backupConnectionString(program.databasePath()));
+    EXPECT_EQ(backup.State(), db::adStateOpen);
 }

@@ -1,0 +1,26 @@
+#include "data/ConnectionStrings.h"
+
+#include "platform/sys/ProgramFolder.h"
+
+namespace data {
+
+QString salaryConnectionString(SalaryVariant variant) {
+    const QString file = sys::programFolder() + QStringLiteral("\\mdb\\salary.mdb");
+    switch (variant) {
+    case SalaryVariant::A:
+        return "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file + ";Persist Security Info=False";
+    case SalaryVariant::A2:
+        return "PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=" + file + ";Persist Security Info=False";
+    case SalaryVariant::B:
+        return "PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=" + file + ";Jet OLEDB";
+    case SalaryVariant::C:
+        return "PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=" + file + ";Jet OLEDB:Database Password=KWB;";
+    }
+    return {};
+}
+
+QString backupConnectionString(const QString& path) {
+    return "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path + ";Persist Security Info=False";
+}
+
+}  // namespace data

@@ -1,0 +1,16 @@
+#pragma once
+// The connection strings of the program, each written once.
+
+#include <QString>
+
+namespace data {
+
+// The four spellings the windows open the current database with (all reach the same file):
+// A and A2 "...;Persist Security Info=False", B "...;Jet OLEDB", C with the database password.
+enum class SalaryVariant { A, A2, B, C };
+QString salaryConnectionString(SalaryVariant variant);
+
+// A backup copy of the database, opened by its full path.
+QString backupConnectionString(const QString& path);
+
+}  // namespace data
