@@ -408,9 +408,17 @@ bool ComboBox::defaultKey(QKeyEvent* e, int keyAscii) {
 
 // ---- ListBox ----
 
-ListBox::ListBox(QWidget* parent) : Control(parent), list_(new QListWidget(this)) {
+ListControl::ListControl(QWidget* parent) : Control(parent), list_(new QListWidget(this)) {
     list_->setFocusPolicy(Qt::StrongFocus);
     setInner(list_);
+}
+QWidget* ListControl::inputWidget() { return list_; }
+void ListControl::showCurrentRow() {
+    QSignalBlocker b(list_);
+    list_->setCurrentRow(listIndex_);
+}
+
+ListBox::ListBox(QWidget* parent) : ListControl(parent) {
     connect(list_, &QListWidget::currentRowChanged, this, [this](int r) {
         if (r != listIndex_ && r >= 0) {
             listIndex_ = r;
@@ -419,7 +427,6 @@ ListBox::ListBox(QWidget* parent) : Control(parent), list_(new QListWidget(this)
     });
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { fire("DblClick"); });
 }
-QWidget* ListBox::inputWidget() { return list_; }
 void ListBox::AddItem(const QString& item, int index) {
     if (index < 0 || index >= list_->count()) list_->addItem(item);
     else {
@@ -447,20 +454,14 @@ void ListBox::setListIndex(int i) {
     if (i < -1 || i >= list_->count()) throw vb::Error(380, QStringLiteral("Invalid property value"));
     if (i == listIndex_) return;
     listIndex_ = i;
-    {
-        QSignalBlocker b(list_);
-        list_->setCurrentRow(i);
-    }
+    showCurrentRow();
     fire("Click");
 }
 void ListBox::userClick(int i) {
     if (i < 0 || i >= list_->count()) return;
     SetFocus();
     listIndex_ = i;
-    {
-        QSignalBlocker b(list_);
-        list_->setCurrentRow(i);
-    }
+    showCurrentRow();
     fire("Click");
 }
 void ListBox::userDblClick(int i) {
@@ -865,16 +866,13 @@ void DriveListBox::setDrive(const QString& d) {
 }
 void DriveListBox::userPick(const QString& d) { setDrive(d); }
 
-DirListBox::DirListBox(QWidget* parent) : Control(parent), list_(new QListWidget(this)) {
-    list_->setFocusPolicy(Qt::StrongFocus);
-    setInner(list_);
-    path_ = QDir::currentPath();
-    fill();
+PathList::PathList(QWidget* parent) : ListControl(parent), path_(QDir::currentPath()) {
     connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { userClick(list_->row(it)); });
     connect(list_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* it) { userDblClick(list_->row(it)); });
 }
-QWidget* DirListBox::inputWidget() { return list_; }
+
+DirListBox::DirListBox(QWidget* parent) : PathList(parent) { fill(); }
 void DirListBox::setPath(const QString& p) {
     QString path = QDir::cleanPath(sys::localPath(p));
     if (path.isEmpty()) path = QStringLiteral("/");
@@ -911,7 +909,7 @@ void DirListBox::fill() {
         list_->addItem(QString(open ? i : parts.size() + 1, QLatin1Char(' ')) + name);
     }
     listIndex_ = parts.size();
-    list_->setCurrentRow(listIndex_);
+    showCurrentRow();
 }
 int DirListBox::ListCount() const { return entries_.size(); }
 QString DirListBox::List(int i) const { return entries_.value(i); }
@@ -919,10 +917,7 @@ void DirListBox::userClick(int i) {
     if (i < 0 || i >= entries_.size()) return;
     SetFocus();
     listIndex_ = i;
-    {
-        QSignalBlocker b(list_);
-        list_->setCurrentRow(i);
-    }
+    showCurrentRow();
     fire("Click");
 }
 void DirListBox::userDblClick(int i) {
@@ -934,16 +929,7 @@ void DirListBox::userDblClick(int i) {
     }
 }
 
-FileListBox::FileListBox(QWidget* parent) : Control(parent), list_(new QListWidget(this)) {
-    list_->setFocusPolicy(Qt::StrongFocus);
-    setInner(list_);
-    path_ = QDir::currentPath();
-    refresh();
-    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { userClick(list_->row(it)); });
-    connect(list_, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* it) { userDblClick(list_->row(it)); });
-}
-QWidget* FileListBox::inputWidget() { return list_; }
+FileListBox::FileListBox(QWidget* parent) : PathList(parent) { refresh(); }
 void FileListBox::setPath(const QString& p) {
     const QString path = QDir::cleanPath(sys::localPath(p));
     if (!QFileInfo(path).isDir()) throw vb::Error(sys::ErrPathNotFound, QStringLiteral("Path not found"));
@@ -972,10 +958,7 @@ void FileListBox::setListIndex(int i) {
     if (i < -1 || i >= files_.size()) throw vb::Error(380, QStringLiteral("Invalid property value"));
     if (i == listIndex_) return;
     listIndex_ = i;
-    {
-        QSignalBlocker b(list_);
-        list_->setCurrentRow(i);
-    }
+    showCurrentRow();
     fire("Click");
 }
 void FileListBox::userClick(int i) {

@@ -172,9 +172,25 @@ private:
     bool locked_ = false, writing_ = false;
 };
 
+// Base of the list controls: a list widget with the selected entry's index.
+class ListControl : public Control {
+    Q_OBJECT
+public:
+    int ListIndex() const { return listIndex_; }
+    bool canTakeFocus() const override { return true; }
+    QWidget* inputWidget() override;
+
+protected:
+    explicit ListControl(QWidget* parent);
+    void showCurrentRow();  // the list's highlight follows ListIndex, without raising anything
+
+    QListWidget* list_;
+    int listIndex_ = -1;
+};
+
 // List box. Events: Click (ListIndex changes, by code or user), DblClick, KeyPress, KeyDown, KeyUp,
 // GotFocus, LostFocus.
-class ListBox : public Control {
+class ListBox : public ListControl {
     Q_OBJECT
 public:
     explicit ListBox(QWidget* parent);
@@ -183,18 +199,10 @@ public:
     void Clear();
     int ListCount() const;
     QString List(int i) const;
-    int ListIndex() const { return listIndex_; }
     void setListIndex(int i);
     QString Text() const;  // the selected entry, "" without selection
     void userClick(int i);
     void userDblClick(int i);
-
-    bool canTakeFocus() const override { return true; }
-    QWidget* inputWidget() override;
-
-protected:
-    QListWidget* list_;
-    int listIndex_ = -1;
 };
 
 // Check box: Value 0 unticked, 1 ticked, 2 grey. A Value change by code or user raises Click.
@@ -423,55 +431,55 @@ private:
     QString drive_;
 };
 
+// Base of the folder and file lists: a list of the entries of Path, clicked and double-clicked by the user.
+class PathList : public ListControl {
+    Q_OBJECT
+public:
+    QString Path() const { return path_; }
+    virtual void userClick(int i) = 0;
+    virtual void userDblClick(int i) = 0;
+
+protected:
+    explicit PathList(QWidget* parent);
+    QString path_;
+};
+
 // Folder list: Path is the folder opened (double-click opens, single click selects). Writing Path
 // raises Change when it differs; throws vb::Error 76 "Path not found" for a folder that does not exist.
-class DirListBox : public Control {
+class DirListBox : public PathList {
     Q_OBJECT
 public:
     explicit DirListBox(QWidget* parent);
-    QString Path() const { return path_; }
     void setPath(const QString& p);
     int ListCount() const;        // entries shown (parents and sub-folders)
     QString List(int i) const;    // full path of entry i
-    int ListIndex() const { return listIndex_; }
-    void userClick(int i);        // selects an entry: raises Click
-    void userDblClick(int i);     // opens the entry: Path changes
-    bool canTakeFocus() const override { return true; }
-    QWidget* inputWidget() override;
+    void userClick(int i) override;     // selects an entry: raises Click
+    void userDblClick(int i) override;  // opens the entry: Path changes
 
 private:
     void fill();
-    QListWidget* list_;
-    QString path_;
     QStringList entries_;
-    int listIndex_ = -1;
 };
 
 // File list: the files of Path matching Pattern ("*.mdb", "2*.mdb", several separated by ';').
-class FileListBox : public Control {
+class FileListBox : public PathList {
     Q_OBJECT
 public:
     explicit FileListBox(QWidget* parent);
-    QString Path() const { return path_; }
     void setPath(const QString& p);
     QString Pattern() const { return pattern_; }
     void setPattern(const QString& p);
     QString FileName() const;  // the selected file's name, "" when none
     int ListCount() const;
     QString List(int i) const;
-    int ListIndex() const { return listIndex_; }
     void setListIndex(int i);
     void refresh();
-    void userClick(int i);     // selects: raises Click
-    void userDblClick(int i);  // raises Click (if the selection changes) and DblClick
-    bool canTakeFocus() const override { return true; }
-    QWidget* inputWidget() override;
+    void userClick(int i) override;     // selects: raises Click
+    void userDblClick(int i) override;  // raises Click (if the selection changes) and DblClick
 
 private:
-    QListWidget* list_;
-    QString path_, pattern_ = QStringLiteral("*.*");
+    QString pattern_ = QStringLiteral("*.*");
     QStringList files_;
-    int listIndex_ = -1;
 };
 
 }  // namespace forms
