@@ -14,14 +14,6 @@ namespace {
 
 using admin::trimBlanks;
 
-QString boxText(Control* c) {
-    if (auto* t = qobject_cast<TextBox*>(c)) return t->Text();
-    return static_cast<ComboBox*>(c)->Text();
-}
-void setBoxText(Control* c, const QString& s) {
-    if (auto* t = qobject_cast<TextBox*>(c)) t->setText(s);
-    else static_cast<ComboBox*>(c)->setText(s);
-}
 void setBoxLocked(Control* c, bool locked) {
     if (auto* t = qobject_cast<TextBox*>(c)) t->setLocked(locked);
     else static_cast<ComboBox*>(c)->setLocked(locked);
@@ -111,7 +103,7 @@ void frmEmployees::ShowOperator() {
             {txt_phone, 5}, {txt_pass1, 6}, {txt_pass2, 6}, {cmb_sex, 7},    {txt_note, 8},
         };
         for (const auto& [box, position] : boxes) {
-            setBoxText(box, admin::fieldText(rs, position));
+            setTextOf(box, admin::fieldText(rs, position));
         }
     }
     ShowRecordNo();
@@ -131,7 +123,7 @@ std::vector<Control*> operatorFields(const frmEmployees* w) {
 }  // namespace
 
 void frmEmployees::ClearOperatorFields() {
-    for (Control* c : operatorFields(this)) setBoxText(c, QString());
+    for (Control* c : operatorFields(this)) setTextOf(c, QString());
 }
 
 void frmEmployees::LockOperatorFields(bool flag) {
@@ -223,7 +215,7 @@ void frmEmployees::cmd_save_Click() {
         }
         for (TextBox* t : {txt_mail, txt_phone, txt_note})
             if (t->Text().isEmpty()) t->setText("None");
-        const auto v = [](Control* c) { return db::sqlText(trimBlanks(boxText(c))); };
+        const auto v = [](Control* c) { return db::sqlText(trimBlanks(textOf(c))); };
         if (IsNewRecord) {
             cn.Execute(QStringLiteral("INSERT INTO Emptab ") + "(Address,Email,Empid,Fname,Lname,Spe,Psword,Phone,Sex) " +
                            "VALUES" + "('" + v(txt_add) + "', " + "'" + v(txt_mail) + "', " + "'" + v(txt_empid) +

@@ -164,11 +164,7 @@ bool salaryRowTexts(const db::Recordset& rs, QStringList* texts, QString* proble
 }
 
 void showSalaryTexts(forms::Form& w, const QStringList& texts) {
-    for (const SalaryField& f : SalaryFields) {
-        forms::Control* c = w.control(QString::fromLatin1(f.box));
-        if (auto* t = qobject_cast<forms::TextBox*>(c)) t->setText(texts.value(f.pos));
-        else if (auto* b = qobject_cast<forms::ComboBox*>(c)) b->setText(texts.value(f.pos));
-    }
+    for (const SalaryField& f : SalaryFields) forms::setTextOf(w.control(QString::fromLatin1(f.box)), texts.value(f.pos));
 }
 
 bool showSalaryRow(forms::Form& w, const db::Recordset& rs) {

@@ -124,19 +124,8 @@ void LiveTotals::attach(forms::Form& w) {
                 c->on(QStringLiteral("Change"), std::function<void()>([this, f, s] { run(int(f), int(s)); }));
 }
 
-namespace {
-QString textOf(forms::Control* c) {
-    if (auto* t = qobject_cast<forms::TextBox*>(c)) return t->Text();
-    if (auto* b = qobject_cast<forms::ComboBox*>(c)) return b->Text();
-    if (auto* l = qobject_cast<forms::Label*>(c)) return l->Caption();
-    return {};
-}
-void setTextOf(forms::Control* c, const QString& text) {
-    if (auto* t = qobject_cast<forms::TextBox*>(c)) t->setText(text);
-    else if (auto* b = qobject_cast<forms::ComboBox*>(c)) b->setText(text);
-    else if (auto* l = qobject_cast<forms::Label*>(c)) l->setCaption(text);
-}
-}  // namespace
+using forms::setTextOf;
+using forms::textOf;
 
 void LiveTotals::run(int family, int source) {
     if (held()) return;

@@ -87,19 +87,13 @@ struct Snapshot {
     };
     std::vector<Item> items;
     explicit Snapshot(forms::Form& w) {
-        for (forms::Control* c : w.controls()) {
-            if (auto* t = qobject_cast<forms::TextBox*>(c)) items.push_back({c, t->Text()});
-            else if (auto* b = qobject_cast<forms::ComboBox*>(c)) items.push_back({c, b->Text()});
-            else if (auto* l = qobject_cast<forms::Label*>(c)) items.push_back({c, l->Caption()});
-        }
+        for (forms::Control* c : w.controls())
+            if (qobject_cast<forms::TextBox*>(c) || qobject_cast<forms::ComboBox*>(c) || qobject_cast<forms::Label*>(c))
+                items.push_back({c, forms::textOf(c)});
     }
     void restore() const {
         figures::LiveTotals::Hold hold;
-        for (const Item& i : items) {
-            if (auto* t = qobject_cast<forms::TextBox*>(i.c)) t->setText(i.text);
-            else if (auto* b = qobject_cast<forms::ComboBox*>(i.c)) b->setText(i.text);
-            else if (auto* l = qobject_cast<forms::Label*>(i.c)) l->setCaption(i.text);
-        }
+        for (const Item& i : items) forms::setTextOf(i.c, i.text);
     }
 };
 

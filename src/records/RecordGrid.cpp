@@ -127,10 +127,7 @@ void RecordGrid::RecordPick() {
     forms::Form* target = s.target();
     for (const data::SalaryField& f : data::SalaryFields)
         passOver([&] {
-            const QString text = g->ColumnText(f.pos);
-            forms::Control* box = target->control(QString::fromLatin1(f.box));
-            if (auto* t = qobject_cast<forms::TextBox*>(box)) t->setText(text);
-            else if (auto* c = qobject_cast<forms::ComboBox*>(box)) c->setText(text);
+            forms::setTextOf(target->control(QString::fromLatin1(f.box)), g->ColumnText(f.pos));
         });
     if (s.afterCopy) passOver([&] { s.afterCopy(*target); });
     passOver([&] { runMoneyPass(*target, s.pass()); });

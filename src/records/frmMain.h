@@ -225,6 +225,8 @@ public:
     void ShowRecordNo();
     // Locks or unlocks the 46 record boxes.
     void LockRecordBoxes(bool locked);
+    // True while a record is being added or edited: "Save" is shown exactly then.
+    bool EditingRecord() const { return cmdSave->Visible(); }
 
 protected:
     void connectEvents() override;

@@ -61,15 +61,12 @@ void enterMode(frmMain& w, Mode m) {
 
 // "Save" is shown in add and edit mode; "Clear" is enabled in edit mode only.
 Mode currentMode(const frmMain& w) {
-    if (!w.cmdSave->Visible()) return Mode::Browse;
+    if (!w.EditingRecord()) return Mode::Browse;
     return w.cmdClear->Enabled() ? Mode::Edit : Mode::Add;
 }
 
 QString boxText(const frmMain& w, const data::SalaryField& f) {
-    forms::Control* c = w.control(QString::fromLatin1(f.box));
-    if (auto* t = qobject_cast<forms::TextBox*>(c)) return t->Text();
-    if (auto* b = qobject_cast<forms::ComboBox*>(c)) return b->Text();
-    return {};
+    return forms::textOf(w.control(QString::fromLatin1(f.box)));
 }
 
 // The 39 figure boxes: every text box of the record but the teacher number and the name.

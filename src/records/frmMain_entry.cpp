@@ -103,7 +103,7 @@ void frmMain::FocusAndSelect(forms::Control* target) {
 // "Save" while adding or editing; otherwise "Next" (also when a grid pick has switched "Update" off in
 // browse mode, where "Save" is hidden).
 void frmMain::FocusChainEnd() {
-    if (!cmdUpdate->Enabled() && cmdSave->Visible()) cmdSave->SetFocus();
+    if (!cmdUpdate->Enabled() && EditingRecord()) cmdSave->SetFocus();
     else cmdNext->SetFocus();
 }
 

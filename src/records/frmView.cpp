@@ -11,7 +11,7 @@ QString salaryDatabase() { return data::salaryConnectionString(data::SalaryVaria
 
 // "Save" is shown exactly while the main window adds or edits a record: a pick would overwrite it.
 bool mainWindowBrowsing(forms::Form& target) {
-    if (!static_cast<frmMain&>(target).cmdSave->Visible()) return true;
+    if (!static_cast<frmMain&>(target).EditingRecord()) return true;
     forms::MsgBox(QStringLiteral("A record is being added or edited in the main window.\n"
                                  "Save or cancel it before picking another record."),
                   forms::vbExclamation, QStringLiteral("Salary Database"));

@@ -482,4 +482,9 @@ private:
     QStringList files_;
 };
 
+// The text a control shows: a text box's or combo box's Text, a label's Caption; "" for other kinds.
+QString textOf(const Control* c);
+// Writes that text (a text box or combo raises Change as any write does); other kinds are left alone.
+void setTextOf(Control* c, const QString& text);
+
 }  // namespace forms
