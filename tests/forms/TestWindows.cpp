@@ -86,6 +86,11 @@ void frmOther::Form_Load() { ++loads; }
 void frmOther::Form_Activate() { ++activations; }
 void frmOther::cmdGo_Click() { throw vb::Error(3021, "Either BOF or EOF is True"); }
 
+const Design& frmBare::design() const {
+    static const Design d{"Bare", 3000, 1500, "borderless", {{K::Label, "Label1", "No frame", 120, 120, 2000, 255}}};
+    return d;
+}
+
 const Design& frmBroken::design() const {
     static const Design d{"Broken", 4000, 2000, "", {{K::TextBox, "Text1", "", 120, 120, 2000, 315}}};
     return d;

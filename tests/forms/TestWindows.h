@@ -68,6 +68,13 @@ public:
     EVENT(cmdGo_Click)();
 };
 
+// A window without border and title bar.
+class frmBare : public forms::Form {
+    FORM(frmBare)
+public:
+    CONTROL(Label, Label1);
+};
+
 // A design mistake: a handler for a control the table does not hold.
 class frmBroken : public forms::Form {
     FORM(frmBroken)

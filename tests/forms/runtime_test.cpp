@@ -517,3 +517,14 @@ TEST_F(Runtime, WindowsFontsMapToInstalledFaces) {
     for (const auto& c : cases)  // a family may carry its foundry: "C059 [UKWN]"
         EXPECT_TRUE(QFontInfo(QFont(c.name)).family().startsWith(c.family)) << c.name;
 }
+
+TEST_F(Runtime, BorderlessWindowHasNoFrameAndItsClientAreaIsItsSize) {
+    auto* bare = form<frmBare>();
+    EXPECT_TRUE(bare->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_DOUBLE_EQ(bare->Width(), 3000);
+    EXPECT_DOUBLE_EQ(bare->Height(), 1500);
+    EXPECT_DOUBLE_EQ(bare->ScaleWidth(), 3000);
+    auto* framed = form<frmOther>();
+    EXPECT_FALSE(framed->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_GT(framed->Height(), framed->ScaleHeight());
+}

@@ -18,7 +18,7 @@ namespace forms {
 
 namespace {
 // Window chrome added to the client area (border and caption), in twips.
-constexpr double ChromeWidth = 90, ChromeHeight = 405;
+constexpr double FrameWidth = 90, FrameHeight = 405;
 
 struct Runtime {
     std::map<std::type_index, Form*> instances;
@@ -205,7 +205,7 @@ void Form::build() {
     clearHandlers();
 
     const Design& d = design();
-    const Props wp = parseProps(this, d.props, {"center", "fixed", "back", "picture", "font", "left", "top"});
+    const Props wp = parseProps(this, d.props, {"center", "fixed", "borderless", "back", "picture", "font", "left", "top"});
     setWindowTitle(d.caption);
     if (wp.has("font")) setFont(fontFrom(wp.str("font"), QApplication::font()));
     if (wp.has("back")) {
@@ -215,8 +215,13 @@ void Form::build() {
         setAutoFillBackground(true);
     }
     if (wp.has("picture")) setPicture(wp.str("picture"));
-    width_ = d.width + ChromeWidth;
-    height_ = d.height + ChromeHeight;
+    // A borderless window has neither border nor title bar: its outer size is its client area.
+    const bool borderless = wp.has("borderless");
+    setWindowFlag(Qt::FramelessWindowHint, borderless);
+    chromeW_ = borderless ? 0 : FrameWidth;
+    chromeH_ = borderless ? 0 : FrameHeight;
+    width_ = d.width + chromeW_;
+    height_ = d.height + chromeH_;
     resize(px(d.width), px(d.height));
     if (wp.has("fixed")) setFixedSize(px(d.width), px(d.height));
     if (wp.has("left") || wp.has("top")) move(px(wp.num("left")), px(wp.num("top")));
@@ -486,8 +491,8 @@ void Form::mousePressEvent(QMouseEvent* e) {
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     // A size the user gave by dragging is read back in twips; one set by the program stays exact.
-    if (width() != px(width_ - ChromeWidth)) width_ = twips(width()) + ChromeWidth;
-    if (height() != px(height_ - ChromeHeight)) height_ = twips(height()) + ChromeHeight;
+    if (width() != px(width_ - chromeW_)) width_ = twips(width()) + chromeW_;
+    if (height() != px(height_ - chromeH_)) height_ = twips(height()) + chromeH_;
     if (loaded_) fire("Resize");
 }
 
@@ -501,12 +506,12 @@ void Form::Move(double left, double top, double width, double height) {
     if (width >= 0) width_ = width;
     if (height >= 0) height_ = height;
     move(px(left), px(top));
-    const QSize s(std::max(1, px(width_ - ChromeWidth)), std::max(1, px(height_ - ChromeHeight)));
+    const QSize s(std::max(1, px(width_ - chromeW_)), std::max(1, px(height_ - chromeH_)));
     if (minimumSize() == maximumSize()) setFixedSize(s);
     else resize(s);
 }
-double Form::ScaleWidth() const { return width_ - ChromeWidth; }
-double Form::ScaleHeight() const { return height_ - ChromeHeight; }
+double Form::ScaleWidth() const { return width_ - chromeW_; }
+double Form::ScaleHeight() const { return height_ - chromeH_; }
 
 int Form::WindowState() const {
     const Qt::WindowStates s = windowState();

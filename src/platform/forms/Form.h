@@ -84,7 +84,7 @@
 //   value=<n> (check box 0/1/2, option 1)   items=<a>|<b>|<c> (combo and list entries)
 //   interval=<ms> (timer)   shape=<n>  borderwidth=<n>  bordercolor=#rrggbb  fill=#rrggbb  noborder
 //   pattern=<*.mdb> (file list)
-// Window properties: center  fixed  back=#rrggbb  picture=<file>  font=...  left=<twips>  top=<twips>
+// Window properties: center  fixed  borderless (no border, no title bar)  back=#rrggbb  picture=<file>  font=...  left=<twips>  top=<twips>
 
 #include "platform/forms/Controls.h"
 #include "platform/forms/MsgBox.h"
@@ -232,6 +232,7 @@ private:
     CommandButton* default_ = nullptr;
     CommandButton* cancel_ = nullptr;
     double width_ = 0, height_ = 0;
+    double chromeW_ = 0, chromeH_ = 0;  // border and title bar, in twips
     bool loaded_ = false, built_ = false, tearingDown_ = false;
 };
 
