@@ -52,12 +52,12 @@ const forms::Design& frmLogin::design() const {
     constexpr double R1 = 3900, R2 = 4320, R3 = 4740, L1 = 300, B1 = 1620, L2 = 4140, B2 = 5460;
     static const Design d{"Login", 7800, 3795, "center; fixed; picture=:/admin/loginback.png", {
         {K::Shape,         "Shape1",     "",                   120, 1320, 7560, CollapsedShape, "bordercolor=#1f4e79; borderwidth=2"},
-        {K::Image,         "Image2",     "",                   300, 1500, 2025, 1770, ""},
+        {K::Image,         "Image2",     "",                   300, 1500, 2025, 1770, "picture=:/admin/school.png"},
         {K::Label,         "Label1",     "Enter as",           2580, 1560, 960, 255, ""},
         {K::ComboBox,      "cmb_as",     "",                   3600, 1500, 3840, 315, "items=Administrator; tab=1"},
         {K::Label,         "lblLabels",  "Password:",          2580, 2040, 960, 255, ""},
         {K::TextBox,       "txt_pass",   "",                   3600, 1980, 3840, 315, "password=*; maxlen=20; tab=0; tip=Password"},
-        {K::Image,         "Image1",     "",                   2580, 2460, 720, 720, ""},
+        {K::Image,         "Image1",     "",                   2580, 2460, 720, 720, "picture=:/admin/key.png"},
         {K::CommandButton, "cmdOK",      "",                   3600, 2460, 615, 615, "default; picture=:/admin/ok.png; tip=Click to submit"},
         {K::Label,         "Label3",     "OK",                 3420, 3090, 975, 255, "align=center"},
         {K::CommandButton, "cmdCancel",  "",                   4800, 2460, 615, 615, "cancel; picture=:/admin/cancel.png; tip=Cancel to Abort"},
@@ -91,11 +91,6 @@ const forms::Design& frmLogin::design() const {
         {K::Label,         "Label9",     "Apply",              5940, 6090, 975, 255, "align=center"},
     }};
     return d;
-}
-
-void frmLogin::connectEvents() {
-    Image1->setPicture(QPixmap(QStringLiteral(":/admin/key.png")));
-    Image2->setPicture(QPixmap(QStringLiteral(":/admin/school.png")));
 }
 
 QList<forms::TextBox*> frmLogin::detailBoxes() const { return {txtSN, txtSA, txtTN, txtFN, txtEA, txtZO}; }

@@ -85,9 +85,6 @@ public:
     EVENT(txtTN_Change)();
     EVENT(txtFN_Change)();
 
-protected:
-    void connectEvents() override;
-
 private:
     QList<forms::TextBox*> detailBoxes() const;
     void numberFilter(forms::TextBox* box);

@@ -11,14 +11,12 @@ frmSpalsh::frmSpalsh() {
 const forms::Design& frmSpalsh::design() const {
     using namespace forms;
     static const Design d{"", 9030, 5655, "center; fixed", {
-        {K::Image, "Image1", "", 0, 0, 9030, 5655, ""},
+        {K::Image, "Image1", "", 0, 0, 9030, 5655, "picture=:/admin/splash.png"},
         {K::Timer, "Timer1", "", 0, 0, 0, 0, "interval=100"},
         {K::TextBox, "Text1", "", 120, 120, 735, 315, "hidden"},
     }};
     return d;
 }
-
-void frmSpalsh::connectEvents() { Image1->setPicture(QPixmap(QStringLiteral(":/admin/splash.png"))); }
 
 void frmSpalsh::Timer1_Timer() {
     Text1->setText(vb::numberText(vb::Val(Text1->Text()) + 1));

@@ -14,7 +14,4 @@ public:
     CONTROL(TextBox, Text1);
 
     EVENT(Timer1_Timer)();
-
-protected:
-    void connectEvents() override;
 };

@@ -42,7 +42,7 @@ forms::Design recordGridDesign(const char* grid, const QString& caption, const Q
 
 forms::Grid* RecordGrid::grid() const { return control<forms::Grid>(QString::fromLatin1(setup().grid)); }
 
-void RecordGrid::connectEvents() {
+void RecordGrid::connectGrid() {
     if (forms::Grid* g = grid()) g->on(QStringLiteral("DblClick"), [this] { RecordPick(); });
 }
 

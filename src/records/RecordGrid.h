@@ -69,10 +69,8 @@ public:
     static QString numberSearch(const QString& typed);
     static QString nameSearch(const QString& typed);
 
-protected:
-    void connectEvents() override;
-
 private:
+    WIRING(connectGrid)();  // the grid's double-click is the pick
     // Opens sql into a new record set; only when that succeeds does it replace rs and refill the grid,
     // otherwise it says why and the grid keeps its rows.
     void search(const QString& sql);

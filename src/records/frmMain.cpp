@@ -284,10 +284,7 @@ const forms::Design& frmMain::design() const {
     return d;
 }
 
-void frmMain::connectEvents() {
-    totals_->attach(*this);
-    connectEntryChain();
-}
+void frmMain::attachTotals() { totals_->attach(*this); }
 
 void frmMain::Form_Load() {
     setCaption(QStringLiteral("Salary Database"));

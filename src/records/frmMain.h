@@ -165,8 +165,8 @@ public:
     EVENT(cmdUpdate_Click)();
 
     // ---- Keyboard entry chain and pop-ups (frmMain_entry.cpp) ----
-    // The plain Enter/Up links are connected from a table by connectEntryChain(); the links that do more
-    // have their own handlers.
+    // The plain Enter/Up links are connected from a table by connectEntryChain(); a field whose Enter does
+    // more has a KeyPress handler of its own, and the table's link stops there.
     EVENT(cmbBank_KeyPress)(int& KeyAscii);
     EVENT(cmbBank_Click)();
     EVENT(txtLoanSchoolIII_KeyPress)(int& KeyAscii);
@@ -228,12 +228,10 @@ public:
     // True while a record is being added or edited: "Save" is shown exactly then.
     bool EditingRecord() const { return cmdSave->Visible(); }
 
-protected:
-    void connectEvents() override;
-
 private:
     enum class Move { First, Previous, Next, Last };
     void navigate(Move m);
-    void connectEntryChain();  // frmMain_entry.cpp
     std::unique_ptr<figures::LiveTotals> totals_;
+    WIRING(attachTotals)();
+    WIRING(connectEntryChain)();  // frmMain_entry.cpp
 };

@@ -3,8 +3,6 @@
 // into their pop-ups; after Gurusetha the chain ends on "Save" (adding or editing) or "Next" (browsing).
 #include "records/frmMain.h"
 
-#include <QSet>
-
 namespace {
 
 // The record's fields in screen order: Enter in one goes to the next, Up in a text box to the one before.
@@ -16,8 +14,6 @@ const char* const chain[] = {
     "txtOthLoanII", "txtWelfareLoan", "txtWelfare", "txtLoanSchoolI", "txtLoanSchoolII", "txtLoanSchoolIII",
     "txtLoanSchoolIV", "txtGuruS",
 };
-// Enter in these does more than move on; they have handlers of their own.
-const QSet<QString> ownEnter{"cmbBank", "txtLoanSchoolIII", "txtLoanSchoolIV", "txtGuruS"};
 
 // The account pop-ups: the amount box that opens it, its frame, account box and bank combo, the field that
 // follows it (null: the end of the chain), and the bank entry a non-zero amount selects (-1: keep).
@@ -63,7 +59,8 @@ void frmMain::connectEntryChain() {
     const int n = int(std::size(chain));
     for (int i = 0; i < n; ++i) {
         forms::Control* from = control(QString::fromLatin1(chain[i]));
-        if (i + 1 < n && !ownEnter.contains(QString::fromLatin1(chain[i]))) {
+        // A field with a KeyPress handler of its own (its Enter does more than move on) keeps it.
+        if (i + 1 < n && !from->hasHandler(QStringLiteral("KeyPress"))) {
             forms::Control* to = control(QString::fromLatin1(chain[i + 1]));
             const bool select = i > 0;  // from the teacher number the focus moves without selecting
             from->on(QStringLiteral("KeyPress"), std::function<void(int&)>([this, to, select](int& key) {

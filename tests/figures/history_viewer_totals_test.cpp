@@ -13,8 +13,8 @@ public:
     CONTROL(Label, Label89);
     figures::LiveTotals totals{figures::historyViewerRules(), figures::Overflow::StopAndRaise};
 
-protected:
-    void connectEvents() override { totals.attach(*this); }
+private:
+    WIRING(attachTotals)() { totals.attach(*this); }
 };
 
 const forms::Design& frmViewerProbe::design() const {

@@ -141,8 +141,8 @@ public:
         {{{"txtSum"}}, {figures::mirror("lblSum")}},
     }};
 
-protected:
-    void connectEvents() override { totals.attach(*this); }
+private:
+    WIRING(attachTotals)() { totals.attach(*this); }
 };
 
 const forms::Design& frmProbe::design() const {

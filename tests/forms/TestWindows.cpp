@@ -97,6 +97,13 @@ const Design& frmBroken::design() const {
 }
 void frmBroken::cmdMissing_Click() {}
 
+const Design& frmTwice::design() const {
+    static const Design d{"Twice", 4000, 2000, "", {{K::TextBox, "Text1", "", 120, 120, 2000, 315}}};
+    return d;
+}
+void frmTwice::Text1_Change() {}
+void frmTwice::hookChange() { Text1->on("Change", std::function<void()>([] {})); }
+
 forms::Design PayeeWindow::payeeDesign(const char* caption) {
     return Design{caption, 5000, 2000, "", {
         {K::Label, "lblPayee", "", 120, 120, 3000, 255},

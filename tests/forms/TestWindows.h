@@ -83,6 +83,17 @@ public:
     EVENT(cmdMissing_Click)();
 };
 
+// One event, two handlers: a named handler and a connection made in code.
+class frmTwice : public forms::Form {
+    FORM(frmTwice)
+public:
+    CONTROL(TextBox, Text1);
+    EVENT(Text1_Change)();
+
+private:
+    WIRING(hookChange)();
+};
+
 // A family of windows of one design: controls and handlers in the base, differences as data.
 class PayeeWindow : public forms::Form {
     FORM_FAMILY(PayeeWindow)
@@ -93,9 +104,13 @@ public:
     EVENT(Form_Load)();
     EVENT(txtAmount_Change)();
     int changes = 0;
+    QStringList wired;  // the connections made in code, in the order they ran
 
 protected:
     static forms::Design payeeDesign(const char* caption);
+
+private:
+    WIRING(wireFamily)() { wired << "family"; }
 };
 
 class frmPayeeA : public PayeeWindow {
@@ -111,4 +126,7 @@ public:
     EVENT(cmdExtra_Click)();
     frmPayeeB() { payee = "Bank B"; }
     int extra = 0;
+
+private:
+    WIRING(wireOwn)() { wired << "own"; }
 };

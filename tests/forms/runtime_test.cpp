@@ -109,6 +109,16 @@ TEST_F(Runtime, DesignMistakeIsReportedAtLoad) {
     EXPECT_THROW(form<frmBroken>(), std::logic_error);
 }
 
+TEST_F(Runtime, SecondHandlerOnOneEventIsRefusedAtLoad) {
+    try {
+        form<frmTwice>();
+        ADD_FAILURE() << "a second handler of Text1_Change passed";
+    } catch (const std::logic_error& e) {
+        EXPECT_TRUE(QString(e.what()).contains("frmTwice")) << e.what();
+        EXPECT_TRUE(QString(e.what()).contains("Text1_Change")) << e.what();
+    }
+}
+
 TEST_F(Runtime, ActivateRaisedWhenWindowBecomesActive) {
     auto* o = form<frmOther>();
     o->Show();
@@ -507,6 +517,14 @@ TEST_F(Runtime, WindowFamilyShareControlsAndHandlers) {
     click(b->cmdExtra);
     EXPECT_EQ(b->extra, 1);
     EXPECT_EQ(b->formName(), "frmPayeeB");
+}
+
+TEST_F(Runtime, FamilyAndWindowEachConnectInCodeAtEveryLoad) {
+    auto* b = form<frmPayeeB>();
+    EXPECT_EQ(b->wired, QStringList({"family", "own"}));
+    EXPECT_EQ(form<frmPayeeA>()->wired, QStringList({"family"}));
+    b->Unload();
+    EXPECT_EQ(form<frmPayeeB>()->wired, QStringList({"family", "own", "family", "own"}));
 }
 
 TEST_F(Runtime, WindowsFontsMapToInstalledFaces) {

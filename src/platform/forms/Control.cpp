@@ -27,6 +27,8 @@ void EventSource::on(const QString& event, Handler handler) {
     if (shape < 0) throw std::logic_error(("unknown event " + event).toStdString());
     if (int(handler.index()) != shape)
         throw std::logic_error(("handler of " + event + " has the wrong arguments").toStdString());
+    if (handlers_.contains(event))
+        throw std::logic_error(("a second handler of " + sourceName() + "_" + event).toStdString());
     handlers_.insert(event, std::move(handler));
 }
 

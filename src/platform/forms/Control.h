@@ -48,9 +48,12 @@ int eventShape(const QString& event);
 class EventSource {
 public:
     virtual ~EventSource() = default;
-    // Connects a handler; throws std::logic_error when the event is unknown or the shape differs.
+    // Connects a handler; throws std::logic_error when the event is unknown, the shape differs, or the event
+    // has a handler already (one handler per event: none is ever replaced or lost).
     void on(const QString& event, Handler handler);
     bool hasHandler(const QString& event) const { return handlers_.contains(event); }
+    // The name errors give: the control's name, "Form" for a window.
+    virtual QString sourceName() const = 0;
     void clearHandlers() { handlers_.clear(); }
 
     void fire(const QString& event);
@@ -70,6 +73,7 @@ public:
     explicit Control(QWidget* parent);
 
     QString Name() const { return objectName(); }
+    QString sourceName() const override { return objectName(); }
     Form* parentForm() const;  // the window holding this control
 
     bool Enabled() const;  // the control's own Enabled property

@@ -422,7 +422,13 @@ void Form::build() {
         }
     }
     built_ = true;
-    connectEvents();
+    for (const auto& wire : wirings_) {
+        try {
+            wire();
+        } catch (const std::logic_error& e) {
+            designError(this, QString::fromUtf8(e.what()));
+        }
+    }
 }
 
 void Form::Show() {

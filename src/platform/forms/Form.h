@@ -132,6 +132,7 @@ public:
 
     virtual const Design& design() const = 0;
     virtual QString formName() const = 0;
+    QString sourceName() const override { return QStringLiteral("Form"); }
 
     // Loads (hidden) when not loaded: builds the controls, connects handlers, runs Form_Load.
     void Load();
@@ -203,8 +204,11 @@ protected:
                           }});
         return nullptr;
     }
-    // Extra connections a window makes at every load, after the named ones (optional).
-    virtual void connectEvents() {}
+    // Connections made in code at every load (used by WIRING).
+    template <class C> int bindWiring(C* self, void (C::*m)()) {
+        wirings_.push_back([self, m] { (self->*m)(); });
+        return 0;
+    }
 
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -225,6 +229,7 @@ private:
     Control* createControl(const Ctl& c, QWidget* parent);
 
     std::vector<Binding> bindings_;
+    std::vector<std::function<void()>> wirings_;
     std::vector<Slot> slots_;
     QList<Control*> controls_;
     QList<Control*> oldControls_;
@@ -305,6 +310,10 @@ public:                   \
 private:
 
 #define CONTROL(Type, name) ::forms::Type* name = this->template bindControl<::forms::Type>(#name, &name)
+
+#define WIRING(name)                                                           \
+    int tarvoWiring_##name##_ = this->bindWiring(static_cast<Self*>(this), &Self::name); \
+    void name
 
 #define EVENT(name)                                                            \
     int tarvoEvent_##name##_ = this->bindEvent(#name, static_cast<Self*>(this), &Self::name); \

@@ -1,0 +1,53 @@
+// Every window of the program loads once from its design table, with every handler connected.
+// A new window is one more row in kWindows.
+#include "admin/frmEmployees.h"
+#include "admin/frmLogin.h"
+#include "admin/frmLogin2.h"
+#include "admin/frmSpalsh.h"
+#include "admin/frm_Settings.h"
+#include "records/frmMain.h"
+#include "records/frmView.h"
+#include "support/WindowTest.h"
+
+namespace {
+
+struct WindowCase {
+    const char* name;
+    forms::Form* (*touch)();
+};
+
+template <class F> forms::Form* touch() { return forms::form<F>(); }
+
+const WindowCase kWindows[] = {
+    {"frmSpalsh", &touch<frmSpalsh>},
+    {"frmLogin", &touch<frmLogin>},
+    {"frmLogin2", &touch<frmLogin2>},
+    {"frm_Settings", &touch<frm_Settings>},
+    {"frmEmployees", &touch<frmEmployees>},
+    {"frmMain", &touch<frmMain>},
+    {"frmView", &touch<frmView>},
+};
+
+class EveryWindow : public ProgramTest, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(EveryWindow, LoadsFromItsDesignWithEveryHandler) {
+    const WindowCase& c = GetParam();
+    forms::Form* w = nullptr;
+    try {
+        w = c.touch();
+    } catch (const std::logic_error& e) {
+        FAIL() << c.name << ": " << e.what();
+    }
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isLoaded());
+    EXPECT_EQ(w->formName(), c.name);
+    EXPECT_FALSE(w->controls().isEmpty());
+    // A second load builds the controls and connects the handlers afresh.
+    w->Unload();
+    EXPECT_NO_THROW(c.touch());
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, EveryWindow, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<WindowCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
