@@ -8,7 +8,6 @@
 
 using namespace forms;
 
-#define ICON(name) "picture=:/qt-project.org/styles/commonstyle/images/" name "-32.png"
 
 namespace {
 
@@ -28,54 +27,56 @@ const char* const SelectOperators =
 }  // namespace
 
 const Design& frmEmployees::design() const {
-    static const Design d{"Operator Setting", 8400, 6240, "center; fixed", {
-        {K::Label, "Label8", "Administrator can add new Operator or edit existence Teacher profiles.",
-         120, 120, 8160, 435, "wrap"},
-        {K::Frame, "fra_log", "Login info.", 120, 600, 3600, 1680, ""},
-        {K::Label, "lbl_ID", "Operator ID", 120, 360, 1455, 255, "in=fra_log"},
-        {K::TextBox, "txt_empid", "", 1620, 315, 1860, 315, "in=fra_log; maxlen=20; locked"},
-        {K::Label, "lbl_pass1", "Password", 120, 810, 1455, 255, "in=fra_log"},
-        {K::TextBox, "txt_pass1", "", 1620, 765, 1860, 315, "in=fra_log; maxlen=20; password=*; locked"},
-        {K::Label, "Label1", "Password confirm", 120, 1260, 1455, 255, "in=fra_log"},
-        {K::TextBox, "txt_pass2", "", 1620, 1215, 1860, 315, "in=fra_log; maxlen=20; password=*; locked"},
-        {K::Frame, "fra_personal", "Personal info", 3840, 600, 4440, 4260, ""},
-        {K::Label, "lbl_fname", "First name", 120, 360, 1215, 255, "in=fra_personal"},
-        {K::TextBox, "txt_fname", "", 1320, 315, 3000, 315, "in=fra_personal; maxlen=25; locked"},
-        {K::Label, "lbl_lname", "Last name", 120, 810, 1215, 255, "in=fra_personal"},
-        {K::TextBox, "txt_lname", "", 1320, 765, 3000, 315, "in=fra_personal; maxlen=25; locked"},
-        {K::Label, "lbl_sex", "Sex", 120, 1260, 1215, 255, "in=fra_personal"},
-        {K::ComboBox, "cmb_sex", "", 1320, 1215, 1500, 315, "in=fra_personal; items=Male|Female; locked"},
-        {K::Label, "lbl_mail", "Email address", 120, 1710, 1215, 255, "in=fra_personal"},
-        {K::TextBox, "txt_mail", "", 1320, 1665, 3000, 315, "in=fra_personal; maxlen=30; locked"},
-        {K::Label, "lbl_phone", "Phone no.", 120, 2160, 1215, 255, "in=fra_personal"},
-        {K::TextBox, "txt_phone", "", 1320, 2115, 3000, 315, "in=fra_personal; maxlen=25; locked"},
-        {K::Label, "lbl_note", "Special note", 120, 2610, 1215, 255, "in=fra_personal"},
-        {K::TextBox, "txt_note", "", 1320, 2565, 3000, 315, "in=fra_personal; maxlen=70; locked"},
-        {K::Label, "lbl_add", "Address", 120, 3060, 1215, 255, "in=fra_personal"},
-        {K::TextBox, "txt_add", "", 1320, 3015, 3000, 1080, "in=fra_personal; multiline; maxlen=125; locked"},
-        {K::CommandButton, "cmdFirst", "", 525, 2640, 615, 495, "tip=Move First; " ICON("media-skip-backward")},
-        {K::CommandButton, "cmdPrevious", "", 1245, 2640, 615, 495, "tip=Move Previous; " ICON("left")},
-        {K::CommandButton, "cmdNext", "", 1965, 2640, 615, 495, "tip=Move Next; " ICON("right")},
-        {K::CommandButton, "cmdLast", "", 2685, 2640, 615, 495, "tip=Move Last; " ICON("media-skip-forward")},
-        {K::Label, "lbl_rec", "", 1080, 3300, 855, 255, "align=right"},
-        {K::Label, "Label10", "of", 1995, 3300, 375, 255, "align=center"},
-        {K::Label, "lbl_total", "", 2430, 3300, 855, 255, ""},
-        {K::Frame, "frm_cmd", "", 120, 4980, 8160, 1140, ""},
-        {K::CommandButton, "cmd_new", "", 420, 150, 735, 615, "in=frm_cmd; tip=Add new record; " ICON("file")},
-        {K::CommandButton, "cmd_edit", "", 1755, 150, 735, 615, "in=frm_cmd; tip=Edit record; " ICON("filecontents")},
-        {K::CommandButton, "cmd_delete", "", 3090, 150, 735, 615,
-         "in=frm_cmd; tip=Delete record; " ICON("standardbutton-delete")},
-        {K::CommandButton, "cmd_save", "", 4425, 150, 735, 615, 
-         "in=frm_cmd; disabled; tip=Save record; " ICON("standardbutton-save")},
-        {K::CommandButton, "cmd_cancel", "", 5760, 150, 735, 615, 
-         "in=frm_cmd; disabled; tip=Cancel; " ICON("standardbutton-cancel")},
-        {K::CommandButton, "cmd_close", "", 7095, 150, 735, 615, "in=frm_cmd; " ICON("standardbutton-close")},
-        {K::Label, "Label2", "New", 420, 795, 735, 255, "in=frm_cmd; align=center"},
-        {K::Label, "Label4", "Edit", 1755, 795, 735, 255, "in=frm_cmd; align=center"},
-        {K::Label, "Label5", "Delete", 3090, 795, 735, 255, "in=frm_cmd; align=center"},
-        {K::Label, "Label6", "Save", 4425, 795, 735, 255, "in=frm_cmd; align=center"},
-        {K::Label, "Label7", "Cancel", 5760, 795, 735, 255, "in=frm_cmd; align=center"},
-        {K::Label, "Label3", "Close", 7095, 795, 735, 255, "in=frm_cmd; align=center"},
+    static const Design d{"Operator Setting", 8400, 6240, WindowProps().center().fixed(), {
+        Ctl{K::Label, "Label8", "Administrator can add new Operator or edit existence Teacher profiles.",
+            120, 120, 8160, 435}.wrap(),
+        Ctl{K::Frame, "fra_log", "Login info.", 120, 600, 3600, 1680},
+        Ctl{K::Label, "lbl_ID", "Operator ID", 120, 360, 1455, 255}.in("fra_log"),
+        Ctl{K::TextBox, "txt_empid", "", 1620, 315, 1860, 315}.in("fra_log").maxLength(20).locked(),
+        Ctl{K::Label, "lbl_pass1", "Password", 120, 810, 1455, 255}.in("fra_log"),
+        Ctl{K::TextBox, "txt_pass1", "", 1620, 765, 1860, 315}.in("fra_log").maxLength(20).password().locked(),
+        Ctl{K::Label, "Label1", "Password confirm", 120, 1260, 1455, 255}.in("fra_log"),
+        Ctl{K::TextBox, "txt_pass2", "", 1620, 1215, 1860, 315}.in("fra_log").maxLength(20).password().locked(),
+        Ctl{K::Frame, "fra_personal", "Personal info", 3840, 600, 4440, 4260},
+        Ctl{K::Label, "lbl_fname", "First name", 120, 360, 1215, 255}.in("fra_personal"),
+        Ctl{K::TextBox, "txt_fname", "", 1320, 315, 3000, 315}.in("fra_personal").maxLength(25).locked(),
+        Ctl{K::Label, "lbl_lname", "Last name", 120, 810, 1215, 255}.in("fra_personal"),
+        Ctl{K::TextBox, "txt_lname", "", 1320, 765, 3000, 315}.in("fra_personal").maxLength(25).locked(),
+        Ctl{K::Label, "lbl_sex", "Sex", 120, 1260, 1215, 255}.in("fra_personal"),
+        Ctl{K::ComboBox, "cmb_sex", "", 1320, 1215, 1500, 315}.in("fra_personal").items({"Male", "Female"}).locked(),
+        Ctl{K::Label, "lbl_mail", "Email address", 120, 1710, 1215, 255}.in("fra_personal"),
+        Ctl{K::TextBox, "txt_mail", "", 1320, 1665, 3000, 315}.in("fra_personal").maxLength(30).locked(),
+        Ctl{K::Label, "lbl_phone", "Phone no.", 120, 2160, 1215, 255}.in("fra_personal"),
+        Ctl{K::TextBox, "txt_phone", "", 1320, 2115, 3000, 315}.in("fra_personal").maxLength(25).locked(),
+        Ctl{K::Label, "lbl_note", "Special note", 120, 2610, 1215, 255}.in("fra_personal"),
+        Ctl{K::TextBox, "txt_note", "", 1320, 2565, 3000, 315}.in("fra_personal").maxLength(70).locked(),
+        Ctl{K::Label, "lbl_add", "Address", 120, 3060, 1215, 255}.in("fra_personal"),
+        Ctl{K::TextBox, "txt_add", "", 1320, 3015, 3000, 1080}.in("fra_personal").multiLine().maxLength(125).locked(),
+        Ctl{K::CommandButton, "cmdFirst", "", 525, 2640, 615, 495}.tip("Move First").icon(QStyle::SP_MediaSkipBackward),
+        Ctl{K::CommandButton, "cmdPrevious", "", 1245, 2640, 615, 495}.tip("Move Previous").icon(QStyle::SP_ArrowLeft),
+        Ctl{K::CommandButton, "cmdNext", "", 1965, 2640, 615, 495}.tip("Move Next").icon(QStyle::SP_ArrowRight),
+        Ctl{K::CommandButton, "cmdLast", "", 2685, 2640, 615, 495}.tip("Move Last").icon(QStyle::SP_MediaSkipForward),
+        Ctl{K::Label, "lbl_rec", "", 1080, 3300, 855, 255}.right(),
+        Ctl{K::Label, "Label10", "of", 1995, 3300, 375, 255}.center(),
+        Ctl{K::Label, "lbl_total", "", 2430, 3300, 855, 255},
+        Ctl{K::Frame, "frm_cmd", "", 120, 4980, 8160, 1140},
+        Ctl{K::CommandButton, "cmd_new", "", 420, 150, 735, 615}
+            .in("frm_cmd").tip("Add new record").icon(QStyle::SP_FileIcon),
+        Ctl{K::CommandButton, "cmd_edit", "", 1755, 150, 735, 615}
+            .in("frm_cmd").tip("Edit record").icon(QStyle::SP_FileDialogContentsView),
+        Ctl{K::CommandButton, "cmd_delete", "", 3090, 150, 735, 615}
+            .in("frm_cmd").tip("Delete record").icon(QStyle::SP_TrashIcon),
+        Ctl{K::CommandButton, "cmd_save", "", 4425, 150, 735, 615}
+            .in("frm_cmd").disabled().tip("Save record").icon(QStyle::SP_DialogSaveButton),
+        Ctl{K::CommandButton, "cmd_cancel", "", 5760, 150, 735, 615}
+            .in("frm_cmd").disabled().tip("Cancel").icon(QStyle::SP_DialogCancelButton),
+        Ctl{K::CommandButton, "cmd_close", "", 7095, 150, 735, 615}.in("frm_cmd").icon(QStyle::SP_DialogCloseButton),
+        Ctl{K::Label, "Label2", "New", 420, 795, 735, 255}.in("frm_cmd").center(),
+        Ctl{K::Label, "Label4", "Edit", 1755, 795, 735, 255}.in("frm_cmd").center(),
+        Ctl{K::Label, "Label5", "Delete", 3090, 795, 735, 255}.in("frm_cmd").center(),
+        Ctl{K::Label, "Label6", "Save", 4425, 795, 735, 255}.in("frm_cmd").center(),
+        Ctl{K::Label, "Label7", "Cancel", 5760, 795, 735, 255}.in("frm_cmd").center(),
+        Ctl{K::Label, "Label3", "Close", 7095, 795, 735, 255}.in("frm_cmd").center(),
     }};
     return d;
 }

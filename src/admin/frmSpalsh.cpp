@@ -10,10 +10,10 @@ frmSpalsh::frmSpalsh() {
 
 const forms::Design& frmSpalsh::design() const {
     using namespace forms;
-    static const Design d{"", 9030, 5655, "center; fixed", {
-        {K::Image, "Image1", "", 0, 0, 9030, 5655, "picture=:/admin/splash.png"},
-        {K::Timer, "Timer1", "", 0, 0, 0, 0, "interval=100"},
-        {K::TextBox, "Text1", "", 120, 120, 735, 315, "hidden"},
+    static const Design d{"", 9030, 5655, WindowProps().center().fixed(), {
+        Ctl{K::Image, "Image1", "", 0, 0, 9030, 5655}.picture(":/admin/splash.png"),
+        Ctl{K::Timer, "Timer1", "", 0, 0, 0, 0}.interval(100),
+        Ctl{K::TextBox, "Text1", "", 120, 120, 735, 315}.hidden(),
     }};
     return d;
 }

@@ -7,7 +7,6 @@
 
 using namespace forms;
 
-#define QT_ICON(name) "picture=:/qt-project.org/styles/commonstyle/images/" name "-32.png"
 
 namespace {
 
@@ -29,33 +28,34 @@ bool updateOptionsRow(db::Connection& cn, const QString& sql) {
 }  // namespace
 
 const Design& frm_Settings::design() const {
-    static const Design d{"Setting", 6600, 3720, "center; fixed", {
-        {K::Label, "Label3",
-         "Administrator settings is whole system configurations module to configure basics of Tarvo  to change "
-         "Operators and  Administrators password related informations click 'Change' and after compliting click "
-         "'Apply' to apply settings.Click Default for default settings.",
-         120, 120, 6360, 900, "wrap"},
-        {K::Frame, "fra_pass", "Password settings", 120, 1080, 6360, 1320, ""},
-        {K::Label, "lbl_p1", "Password", 240, 390, 1800, 255, "in=fra_pass"},
-        {K::TextBox, "txt_pass1", "", 2160, 330, 3960, 315, "in=fra_pass; password=*; locked"},
-        {K::Label, "lbl_p2", "Password confirm", 240, 870, 1800, 255, "in=fra_pass"},
-        {K::TextBox, "txt_pass2", "", 2160, 810, 3960, 315, "in=fra_pass; password=*; locked"},
-        {K::TextBox, "txt_splash", "", 240, 2820, 255, 315, "align=right; locked"},
-        {K::TextBox, "txt_welcome", "", 600, 2820, 255, 315, "align=right; locked"},
-        {K::CheckBox, "Check1", "", 960, 2850, 255, 255, "disabled"},
-        {K::Frame, "fra_form", "Open form", 120, 2520, 6360, 600, ""},
-        {K::OptionButton, "opt_tl", "Top left", 240, 240, 1800, 255, "in=fra_form; disabled"},
-        {K::OptionButton, "opt_ce", "Screen center", 2160, 240, 1800, 255, "in=fra_form; disabled"},
-        {K::OptionButton, "opt_def", "Default", 4080, 240, 1800, 255, "in=fra_form; disabled"},
-        {K::CommandButton, "cmd_default", "", 2640, 2580, 735, 615, 
-         "default; tip=Set Default settings; " QT_ICON("refresh")},
-        {K::CommandButton, "cmd_Change", "", 3600, 2580, 735, 615, "tip=Click to modify; picture=:/admin/change.png"},
-        {K::CommandButton, "cmd_cancel", "", 4560, 2580, 735, 615, "tip=Ok; picture=:/admin/ok.png"},
-        {K::CommandButton, "cmd_apply", "", 5520, 2580, 735, 615, "tip=Apply settings; picture=:/admin/apply.png"},
-        {K::Label, "Label6", "Default", 2640, 3240, 735, 255, "align=center"},
-        {K::Label, "Label7", "Change", 3600, 3240, 735, 255, "align=center"},
-        {K::Label, "Label8", "OK", 4560, 3240, 735, 255, "align=center"},
-        {K::Label, "Label9", "Apply", 5520, 3240, 735, 255, "align=center"},
+    static const Design d{"Setting", 6600, 3720, WindowProps().center().fixed(), {
+        Ctl{K::Label, "Label3",
+            "Administrator settings is whole system configurations module to configure basics of Tarvo  to change "
+            "Operators and  Administrators password related informations click 'Change' and after compliting click "
+            "'Apply' to apply settings.Click Default for default settings.",
+            120, 120, 6360, 900}.wrap(),
+        Ctl{K::Frame, "fra_pass", "Password settings", 120, 1080, 6360, 1320},
+        Ctl{K::Label, "lbl_p1", "Password", 240, 390, 1800, 255}.in("fra_pass"),
+        Ctl{K::TextBox, "txt_pass1", "", 2160, 330, 3960, 315}.in("fra_pass").password().locked(),
+        Ctl{K::Label, "lbl_p2", "Password confirm", 240, 870, 1800, 255}.in("fra_pass"),
+        Ctl{K::TextBox, "txt_pass2", "", 2160, 810, 3960, 315}.in("fra_pass").password().locked(),
+        Ctl{K::TextBox, "txt_splash", "", 240, 2820, 255, 315}.right().locked(),
+        Ctl{K::TextBox, "txt_welcome", "", 600, 2820, 255, 315}.right().locked(),
+        Ctl{K::CheckBox, "Check1", "", 960, 2850, 255, 255}.disabled(),
+        Ctl{K::Frame, "fra_form", "Open form", 120, 2520, 6360, 600},
+        Ctl{K::OptionButton, "opt_tl", "Top left", 240, 240, 1800, 255}.in("fra_form").disabled(),
+        Ctl{K::OptionButton, "opt_ce", "Screen center", 2160, 240, 1800, 255}.in("fra_form").disabled(),
+        Ctl{K::OptionButton, "opt_def", "Default", 4080, 240, 1800, 255}.in("fra_form").disabled(),
+        Ctl{K::CommandButton, "cmd_default", "", 2640, 2580, 735, 615}
+            .defaultButton().tip("Set Default settings").icon(QStyle::SP_BrowserReload),
+        Ctl{K::CommandButton, "cmd_Change", "", 3600, 2580, 735, 615}
+            .tip("Click to modify").picture(":/admin/change.png"),
+        Ctl{K::CommandButton, "cmd_cancel", "", 4560, 2580, 735, 615}.tip("Ok").picture(":/admin/ok.png"),
+        Ctl{K::CommandButton, "cmd_apply", "", 5520, 2580, 735, 615}.tip("Apply settings").picture(":/admin/apply.png"),
+        Ctl{K::Label, "Label6", "Default", 2640, 3240, 735, 255}.center(),
+        Ctl{K::Label, "Label7", "Change", 3600, 3240, 735, 255}.center(),
+        Ctl{K::Label, "Label8", "OK", 4560, 3240, 735, 255}.center(),
+        Ctl{K::Label, "Label9", "Apply", 5520, 3240, 735, 255}.center(),
     }};
     return d;
 }

@@ -25,18 +25,19 @@ template <class F> void passOver(F&& step) {
 }
 }  // namespace
 
-forms::Design recordGridDesign(const char* grid, const QString& caption, const QString& windowProps) {
+forms::Design recordGridDesign(const char* grid, const QString& caption, const forms::WindowProps& windowProps) {
+    using forms::Ctl;
     using forms::K;
     return forms::Design{caption, 14190, 8115, windowProps, {
-        {K::Shape, "Shape1", {}, 120, 120, 13965, 7935, "shape=0"},
-        {K::Label, "Label4", {}, 4680, 360, 4455, 495, "size=24; bold; align=center"},
-        {K::Label, "Label1", "Search", 240, 1080, 735, 255, {}},
-        {K::Label, "Label2", "Teacher No.", 1080, 720, 1215, 255, {}},
-        {K::TextBox, "Text1", {}, 1080, 1080, 1215, 285, "tab=0"},
-        {K::Label, "Label3", "Name", 2640, 720, 1215, 255, {}},
-        {K::TextBox, "Text2", {}, 2640, 1080, 2775, 285, "tab=1"},
-        {K::Grid, grid, {}, 240, 1560, 13695, 5884, "tab=2"},
-        {K::CommandButton, "Command1", "Exit", 12720, 7560, 1215, 375, "tab=3"},
+        Ctl{K::Shape, "Shape1", {}, 120, 120, 13965, 7935}.shape(0),
+        Ctl{K::Label, "Label4", {}, 4680, 360, 4455, 495}.size(24).bold().center(),
+        Ctl{K::Label, "Label1", "Search", 240, 1080, 735, 255},
+        Ctl{K::Label, "Label2", "Teacher No.", 1080, 720, 1215, 255},
+        Ctl{K::TextBox, "Text1", {}, 1080, 1080, 1215, 285}.tab(0),
+        Ctl{K::Label, "Label3", "Name", 2640, 720, 1215, 255},
+        Ctl{K::TextBox, "Text2", {}, 2640, 1080, 2775, 285}.tab(1),
+        Ctl{K::Grid, grid, {}, 240, 1560, 13695, 5884}.tab(2),
+        Ctl{K::CommandButton, "Command1", "Exit", 12720, 7560, 1215, 375}.tab(3),
     }};
 }
 

@@ -37,7 +37,8 @@ struct RecordGridSetup {
 };
 
 // The shared layout: title, the two search boxes with their labels, the grid, "Exit" and the frame.
-forms::Design recordGridDesign(const char* grid, const QString& caption, const QString& windowProps = "center; fixed");
+forms::Design recordGridDesign(const char* grid, const QString& caption,
+                               const forms::WindowProps& windowProps = forms::WindowProps().center().fixed());
 
 class RecordGrid : public forms::Form {
     FORM_FAMILY(RecordGrid)

@@ -18,68 +18,58 @@ const QString Administrator = QStringLiteral("Administrator");
 
 // ---- Layout ----
 
+using forms::Ctl;
+using forms::K;
+
 // Builds the design table; rows of caption, "Rs." and amount box are made by helpers.
 class Layout {
 public:
-    std::vector<forms::Ctl> c;
+    std::vector<Ctl> c;
 
-    const char* name(const QString& n) {
-        names_.push_back(n.toLatin1());
-        return names_.back().constData();
+    Ctl& add(const Ctl& row) {
+        c.push_back(row);
+        return c.back();
     }
-    const char* props(const QString& p) {
-        names_.push_back(p.toLatin1());
-        return names_.back().constData();
+    Ctl& label(const QString& caption, const QString& frame, double l, double t, double w, double h = 255) {
+        return add(Ctl{K::Label, QStringLiteral("lbl%1").arg(++count_), caption, l, t, w, h}.in(frame));
     }
-    void add(forms::K k, const char* n, const QString& caption, double l, double t, double w, double h,
-             const QString& p = {}) {
-        c.push_back({k, n, caption, l, t, w, h, p.isEmpty() ? "" : props(p)});
-    }
-    void label(const QString& caption, const char* frame, double l, double t, double w, double h = 255,
-               const QString& extra = {}) {
-        add(forms::K::Label, name(QStringLiteral("lbl%1").arg(++count_)), caption, l, t, w, h,
-            QStringLiteral("in=%1").arg(QLatin1String(frame)) + extra);
-    }
-    // Caption (when given), "Rs." and the amount box; the box's top is t.
-    void amount(const char* box, const char* frame, const QString& caption, double capLeft, double boxLeft, double t,
-                double boxWidth = 1335, const QString& extra = {}) {
+    // Caption (when given), "Rs." and the amount box; the box's top is t. Returns the box.
+    Ctl& amount(const QString& box, const QString& frame, const QString& caption, double capLeft, double boxLeft,
+                double t, double boxWidth = 1335) {
         if (!caption.isEmpty()) label(caption, frame, capLeft, t + 30, boxLeft - 390 - capLeft);
         label(QStringLiteral("Rs."), frame, boxLeft - 360, t + 30, 330);
-        add(forms::K::TextBox, box, {}, boxLeft, t, boxWidth, 300,
-            QStringLiteral("in=%1; align=right").arg(QLatin1String(frame)) + extra);
+        return add(Ctl{K::TextBox, box, {}, boxLeft, t, boxWidth, 300}.in(frame).right());
     }
-    void frame(const char* n, const QString& caption, double l, double t, double w, double h, const QString& p = {}) {
-        add(forms::K::Frame, n, caption, l, t, w, h, p);
+    Ctl& frame(const QString& n, const QString& caption, double l, double t, double w, double h) {
+        return add(Ctl{K::Frame, n, caption, l, t, w, h});
     }
 
 private:
-    std::deque<QByteArray> names_;
     int count_ = 0;
 };
 
 forms::Design buildDesign() {
-    using forms::K;
     Layout L;
     // Banner and role.
-    L.add(K::Label, "Label78", {}, 0, 60, 13080, 420, "align=center; font=Times New Roman,16,bold; fore=#000080");
-    L.add(K::Label, "Label90", "Tarvo", 0, 480, 13080, 300, "align=center; font=Verdana,10,bold; fore=#800000");
-    L.add(K::Label, "Label72", {}, 240, 1080, 1800, 255, "hidden");
+    L.add(Ctl{K::Label, "Label78", {}, 0, 60, 13080, 420}.center().font({"Times New Roman", 16, true}).fore("#000080"));
+    L.add(Ctl{K::Label, "Label90", "Tarvo", 0, 480, 13080, 300}.center().font({"Verdana", 10, true}).fore("#800000"));
+    L.add(Ctl{K::Label, "Label72", {}, 240, 1080, 1800, 255}.hidden());
 
     // Teacher details.
     L.frame("Frame6", "Teacher Details", 120, 840, 6240, 2160);
-    L.add(K::Label, "lblYear", {}, 240, 300, 1200, 255, "in=Frame6; bold; fore=#800000");
-    L.add(K::Label, "lblMonth", {}, 1560, 300, 2040, 255, "in=Frame6; bold; fore=#800000");
+    L.add(Ctl{K::Label, "lblYear", {}, 240, 300, 1200, 255}.in("Frame6").bold().fore("#800000"));
+    L.add(Ctl{K::Label, "lblMonth", {}, 1560, 300, 2040, 255}.in("Frame6").bold().fore("#800000"));
     L.label("Teacher  No", "Frame6", 240, 690, 1155);
-    L.add(K::TextBox, "txtTeaNo", {}, 1440, 660, 1215, 300, "in=Frame6");
+    L.add(Ctl{K::TextBox, "txtTeaNo", {}, 1440, 660, 1215, 300}.in("Frame6"));
     L.label("Pay Sheet  No.", "Frame6", 3000, 690, 1275);
-    L.add(K::TextBox, "txtPSNo", {}, 4320, 660, 1695, 300, "in=Frame6");
+    L.add(Ctl{K::TextBox, "txtPSNo", {}, 4320, 660, 1695, 300}.in("Frame6"));
     L.label("Teacher Name", "Frame6", 240, 1110, 1155);
-    L.add(K::ComboBox, "cmbTitle", {}, 1440, 1080, 900, 315, "in=Frame6");
-    L.add(K::TextBox, "txtName", {}, 2400, 1080, 3615, 300, "in=Frame6");
+    L.add(Ctl{K::ComboBox, "cmbTitle", {}, 1440, 1080, 900, 315}.in("Frame6"));
+    L.add(Ctl{K::TextBox, "txtName", {}, 2400, 1080, 3615, 300}.in("Frame6"));
     L.label("Acc: Number", "Frame6", 240, 1710, 1155);
-    L.add(K::TextBox, "txtAccNum", {}, 1440, 1680, 2055, 300, "in=Frame6");
+    L.add(Ctl{K::TextBox, "txtAccNum", {}, 1440, 1680, 2055, 300}.in("Frame6"));
     L.label("Bank", "Frame6", 3720, 1440, 855, 225);
-    L.add(K::ComboBox, "cmbBank", {}, 3720, 1680, 2295, 315, "in=Frame6");
+    L.add(Ctl{K::ComboBox, "cmbBank", {}, 3720, 1680, 2295, 315}.in("Frame6"));
 
     // Earnings.
     L.frame("Frame4", {}, 120, 3060, 6240, 2880);
@@ -88,26 +78,27 @@ forms::Design buildDesign() {
                                  {"txtOthAll", "Incre: Allowance"},  {"txtSpA", "Special Advance"},
                                  {"txtPriAll", "Princi; Allowance"}};
     for (int i = 0; i < 7; ++i) L.amount(earnings[i][0], "Frame4", earnings[i][1], 240, 2520, 240 + i * 360);
-    L.amount("txtTotal", "Frame4", "Total", 3960, 4800, 2400, 1335, "; bold");
+    L.amount("txtTotal", "Frame4", "Total", 3960, 4800, 2400).bold();
 
     // Navigation.
     L.frame("Frame12", "Navigation", 120, 6000, 6240, 1500);
-    L.add(K::Shape, "Shape1", {}, 120, 270, 2160, 495, "in=Frame12; shape=4; bordercolor=#000080");
+    L.add(Ctl{K::Shape, "Shape1", {}, 120, 270, 2160, 495}.in("Frame12").shape(4).borderColor("#000080"));
     const char* moves[][2] = {{"cmdFirst", "Move First"}, {"cmdPrevious", "Move Previous"},
                               {"cmdNext", "Move Next"},   {"cmdLast", "Move Last"}};
-    for (int i = 0; i < 4; ++i)
-        L.add(K::CommandButton, moves[i][0], {}, 180 + i * 510, 330, 480, 375,
-              QStringLiteral("in=Frame12; tip=%1%2").arg(QLatin1String(moves[i][1]), i == 2 ? "; tab=0" : ""));
-    L.add(K::Label, "lbl_rec", {}, 2520, 390, 720, 255, "in=Frame12; align=right; bold");
-    L.add(K::Label, "lblOf", "of", 3360, 390, 300, 255, "in=Frame12; align=center");
-    L.add(K::Label, "lbl_total", {}, 3720, 390, 720, 255, "in=Frame12; bold");
-    L.add(K::CommandButton, "cmdAdd", "Add", 120, 870, 855, 375, "in=Frame12");
-    L.add(K::CommandButton, "cmdSave", "Save", 120, 870, 855, 375, "in=Frame12; hidden");
-    L.add(K::CommandButton, "cmdDelete", "Delete", 1065, 870, 855, 375, "in=Frame12");
-    L.add(K::CommandButton, "cmdUpdate", "Update", 2010, 870, 855, 375, "in=Frame12");
-    L.add(K::CommandButton, "cmdClear", "Clear", 2955, 870, 855, 375, "in=Frame12");
-    L.add(K::CommandButton, "cmdExit", "Exit", 3960, 840, 735, 375, "in=Frame12");
-    L.add(K::CommandButton, "cmdCancel", "Cancel", 4845, 870, 855, 375, "in=Frame12");
+    for (int i = 0; i < 4; ++i) {
+        Ctl& b = L.add(Ctl{K::CommandButton, moves[i][0], {}, 180 + i * 510.0, 330, 480, 375}.in("Frame12").tip(moves[i][1]));
+        if (i == 2) b.tab(0);
+    }
+    L.add(Ctl{K::Label, "lbl_rec", {}, 2520, 390, 720, 255}.in("Frame12").right().bold());
+    L.add(Ctl{K::Label, "lblOf", "of", 3360, 390, 300, 255}.in("Frame12").center());
+    L.add(Ctl{K::Label, "lbl_total", {}, 3720, 390, 720, 255}.in("Frame12").bold());
+    L.add(Ctl{K::CommandButton, "cmdAdd", "Add", 120, 870, 855, 375}.in("Frame12"));
+    L.add(Ctl{K::CommandButton, "cmdSave", "Save", 120, 870, 855, 375}.in("Frame12").hidden());
+    L.add(Ctl{K::CommandButton, "cmdDelete", "Delete", 1065, 870, 855, 375}.in("Frame12"));
+    L.add(Ctl{K::CommandButton, "cmdUpdate", "Update", 2010, 870, 855, 375}.in("Frame12"));
+    L.add(Ctl{K::CommandButton, "cmdClear", "Clear", 2955, 870, 855, 375}.in("Frame12"));
+    L.add(Ctl{K::CommandButton, "cmdExit", "Exit", 3960, 840, 735, 375}.in("Frame12"));
+    L.add(Ctl{K::CommandButton, "cmdCancel", "Cancel", 4845, 870, 855, 375}.in("Frame12"));
 
     // Pay-sheet deductions.
     L.frame("Frame1", "Pay Sheet Deduction", 6480, 840, 6480, 4560);
@@ -117,50 +108,52 @@ forms::Design buildDesign() {
         {"txtEDCS", "EDCS"},         {"txtFestiAd", "Festival Advance"},  {"txtTenMLoan", "Ten Month Loan"},
         {"txtPrLoan", "Property Loan"}, {"txtOthLoanI", "Other Loan I"},  {"txtOthLoanII", "Other Loan II"}};
     for (int i = 0; i < 12; ++i) L.amount(paySheet[i][0], "Frame1", paySheet[i][1], 240, 2640, 240 + i * 345);
-    L.amount("txtDedu", "Frame1", {}, 0, 4380, 240 + 11 * 345, 1335, "; bold");
-    L.add(K::Image, "Image2", {}, 4320, 600, 1800, 2400, "in=Frame1; stretch");
+    L.amount("txtDedu", "Frame1", {}, 0, 4380, 240 + 11 * 345).bold();
+    L.add(Ctl{K::Image, "Image2", {}, 4320, 600, 1800, 2400}.in("Frame1").stretch());
 
     // Welfare deductions.
     L.frame("Frame9", "Welfare Deduction", 6480, 5460, 6480, 1920);
     const char* welfare[][2] = {{"txtWelfareLoan", "Welfare Loan"}, {"txtWelfare", "Welfare Fee"},
                                 {"txtLoanSchoolI", "Other Loan I"},  {"txtLoanSchoolII", "Other Loan II"}};
     for (int i = 0; i < 4; ++i) L.amount(welfare[i][0], "Frame9", welfare[i][1], 240, 2640, 240 + i * 390);
-    L.amount("txtWFTot", "Frame9", {}, 0, 4380, 240 + 3 * 390, 1335, "; bold");
+    L.amount("txtWFTot", "Frame9", {}, 0, 4380, 240 + 3 * 390).bold();
 
     // Bank-loan deductions.
     L.frame("Frame10", "Bank Loan Deduction", 6480, 7440, 6480, 1320);
     const char* loans[][2] = {{"txtLoanSchoolIII", "Bank Loan I"}, {"txtLoanSchoolIV", "Bank Loan II"},
                               {"txtGuruS", "Gurusetha"}};
     for (int i = 0; i < 3; ++i) L.amount(loans[i][0], "Frame10", loans[i][1], 240, 2640, 240 + i * 360);
-    L.add(K::TextBox, "txtDedu1", {}, 4380, 960, 1095, 300, "in=Frame10; align=right");
-    L.amount("txtBLoan", "Frame10", {}, 0, 4380, 960, 1095, "; bold");
-    L.add(K::Label, "Label89", {}, 5520, 990, 885, 255, "in=Frame10; align=right; fore=#800000");
+    L.add(Ctl{K::TextBox, "txtDedu1", {}, 4380, 960, 1095, 300}.in("Frame10").right());
+    L.amount("txtBLoan", "Frame10", {}, 0, 4380, 960, 1095).bold();
+    L.add(Ctl{K::Label, "Label89", {}, 5520, 990, 885, 255}.in("Frame10").right().fore("#800000"));
 
     // Summary.
     L.frame("Frame11", "Summary", 6480, 8760, 6480, 1320);
     const char* summary[][2] = {{"txtTotalDedu", "Total Deduction"}, {"txtDedu2", "Full Amount"},
                                 {"txtFAmount", "Net Pay"}};
-    for (int i = 0; i < 3; ++i)
-        L.amount(summary[i][0], "Frame11", summary[i][1], 240, 2640, 240 + i * 345, 1335, i == 2 ? "; bold" : "");
+    for (int i = 0; i < 3; ++i) {
+        Ctl& box = L.amount(summary[i][0], "Frame11", summary[i][1], 240, 2640, 240 + i * 345);
+        if (i == 2) box.bold();
+    }
 
     // Launch pad.
     const char* pad[][2] = {{"cmdBackUp", "BackUp"},        {"cmdView", "View All"}, {"cmdHistory", "History"},
                             {"cmdFuDetail", "Full Details"}, {"Command6", "Minimize"}, {"Command9", "Previous "}};
-    for (int i = 0; i < 6; ++i) L.add(K::CommandButton, pad[i][0], pad[i][1], 360 + i * 960, 7680, 900, 375);
-    L.add(K::Label, "Label69", "Print and Setting", 480, 8835, 855, 495, "wrap");
-    L.add(K::CommandButton, "Command11", {}, 1320, 8640, 345, 675, "tip=More Details");
-    L.add(K::CommandButton, "Command12", {}, 1320, 8640, 345, 675, "tip=Less Details; hidden");
+    for (int i = 0; i < 6; ++i) L.add(Ctl{K::CommandButton, pad[i][0], pad[i][1], 360 + i * 960.0, 7680, 900, 375});
+    L.add(Ctl{K::Label, "Label69", "Print and Setting", 480, 8835, 855, 495}.wrap());
+    L.add(Ctl{K::CommandButton, "Command11", {}, 1320, 8640, 345, 675}.tip("More Details"));
+    L.add(Ctl{K::CommandButton, "Command12", {}, 1320, 8640, 345, 675}.tip("Less Details").hidden());
     L.frame("Frame13", {}, 1680, 8160, 4455, 1665);
-    L.add(K::CommandButton, "cmdCheque", "Salary Cheque", 120, 285, 1455, 300,
-          "in=Frame13; tip=Print Salary Cheque; back=#ffffc0");
-    L.add(K::CommandButton, "cmdPrint", "Salary Particulars", 120, 720, 1455, 300,
-          "in=Frame13; tip=Print Salary Particulars; back=#ffffc0");
-    L.add(K::CommandButton, "cmdOCheque", "Other Cheque", 120, 1200, 1455, 300,
-          "in=Frame13; tip=Print Other Cheque; back=#ffffc0");
-    L.add(K::CommandButton, "Command10", "Operator Setting", 2880, 360, 1455, 375, "in=Frame13");
-    L.add(K::CommandButton, "cmdPWset", "Password Setting", 2880, 960, 1455, 375, "in=Frame13");
-    L.add(K::Image, "Image5", {}, 1680, 360, 1125, 1020, "in=Frame13");
-    L.add(K::Image, "Image3", {}, 1680, 360, 1125, 1020, "in=Frame13");
+    L.add(Ctl{K::CommandButton, "cmdCheque", "Salary Cheque", 120, 285, 1455, 300}
+        .in("Frame13").tip("Print Salary Cheque").back("#ffffc0"));
+    L.add(Ctl{K::CommandButton, "cmdPrint", "Salary Particulars", 120, 720, 1455, 300}
+        .in("Frame13").tip("Print Salary Particulars").back("#ffffc0"));
+    L.add(Ctl{K::CommandButton, "cmdOCheque", "Other Cheque", 120, 1200, 1455, 300}
+        .in("Frame13").tip("Print Other Cheque").back("#ffffc0"));
+    L.add(Ctl{K::CommandButton, "Command10", "Operator Setting", 2880, 360, 1455, 375}.in("Frame13"));
+    L.add(Ctl{K::CommandButton, "cmdPWset", "Password Setting", 2880, 960, 1455, 375}.in("Frame13"));
+    L.add(Ctl{K::Image, "Image5", {}, 1680, 360, 1125, 1020}.in("Frame13"));
+    L.add(Ctl{K::Image, "Image3", {}, 1680, 360, 1125, 1020}.in("Frame13"));
 
     // The account pop-ups, above the frames they overlap.
     struct PopUp {
@@ -171,32 +164,32 @@ forms::Design buildDesign() {
                           {"Frame8", "Bank Loan II", "txtLoanAcc1", "cmbLoanBank1", "Command5", "#ffc0c0", 8400, 120, 1095},
                           {"Frame2", "Gurusetha", "txtGuruAcc", "cmbGuruBank", "Command1", "#ffff80", 8760, 360, 1095}};
     for (const PopUp& p : pops) {
-        L.frame(p.frame, p.caption, 6480, p.top, 3975, 1095, QStringLiteral("back=%1").arg(QLatin1String(p.back)));
-        L.label("Acc: Num", p.frame, p.labelLeft, 240, p.accWidth, 255, "; back=#ffff80");
-        L.add(K::TextBox, p.account, {}, 1320, 240, 2055, 300, QStringLiteral("in=%1; back=#ffffff").arg(QLatin1String(p.frame)));
-        L.label("Bank", p.frame, p.labelLeft, 600, 855, 255, "; back=#ffff80");
-        L.add(K::ComboBox, p.combo, {}, 1320, 600, 1815, 360, QStringLiteral("in=%1; back=#ffffff").arg(QLatin1String(p.frame)));
-        L.add(K::CommandButton, p.ok, "OK", 3360, 600, 495, 375, QStringLiteral("in=%1").arg(QLatin1String(p.frame)));
+        L.frame(p.frame, p.caption, 6480, p.top, 3975, 1095).back(p.back);
+        L.label("Acc: Num", p.frame, p.labelLeft, 240, p.accWidth).back("#ffff80");
+        L.add(Ctl{K::TextBox, p.account, {}, 1320, 240, 2055, 300}.in(p.frame).back("#ffffff"));
+        L.label("Bank", p.frame, p.labelLeft, 600, 855).back("#ffff80");
+        L.add(Ctl{K::ComboBox, p.combo, {}, 1320, 600, 1815, 360}.in(p.frame).back("#ffffff"));
+        L.add(Ctl{K::CommandButton, p.ok, "OK", 3360, 600, 495, 375}.in(p.frame));
     }
 
     // "Printing Paper".
-    L.frame("Frame5", "Printing Paper", 2880, 1800, 7320, 4440, "back=#e8eef8");
-    L.add(K::OptionButton, "Option2", "Blank Paper", 240, 360, 1800, 255, "in=Frame5; value=1");
-    L.add(K::OptionButton, "Option1", "School leter head", 2160, 360, 2040, 255, "in=Frame5");
-    L.add(K::TextBox, "txtPicture", {}, 4320, 330, 2760, 300, "in=Frame5; locked");
-    L.frame("Frame7", {}, 120, 780, 4920, 2700, "in=Frame5");
+    L.frame("Frame5", "Printing Paper", 2880, 1800, 7320, 4440).back("#e8eef8");
+    L.add(Ctl{K::OptionButton, "Option2", "Blank Paper", 240, 360, 1800, 255}.in("Frame5").value(1));
+    L.add(Ctl{K::OptionButton, "Option1", "School leter head", 2160, 360, 2040, 255}.in("Frame5"));
+    L.add(Ctl{K::TextBox, "txtPicture", {}, 4320, 330, 2760, 300}.in("Frame5").locked());
+    L.frame("Frame7", {}, 120, 780, 4920, 2700).in("Frame5");
     const char* details[][2] = {{"Text1", "School Name :"},  {"Text2", "School Address :"}, {"Text3", "Telephone No :"},
                                 {"Text4", "Fax :"},          {"Text5", "Email Address :"}};
     for (int i = 0; i < 5; ++i) {
         L.label(details[i][1], "Frame7", 120, 300 + i * 450, 1455);
-        L.add(K::TextBox, details[i][0], {}, 1620, 270 + i * 450, 3180, 300, "in=Frame7; locked");
+        L.add(Ctl{K::TextBox, details[i][0], {}, 1620, 270 + i * 450, 3180, 300}.in("Frame7").locked());
     }
-    L.add(K::Image, "Image4", {}, 5160, 900, 1920, 1920, "in=Frame5; stretch");
-    L.add(K::CommandButton, "Command8", "Edit", 240, 3720, 1200, 375, "in=Frame5");
-    L.add(K::CommandButton, "Command4", "Print ...", 2760, 3720, 1200, 375, "in=Frame5");
-    L.add(K::CommandButton, "Command7", "Exit", 5160, 3720, 1200, 375, "in=Frame5");
+    L.add(Ctl{K::Image, "Image4", {}, 5160, 900, 1920, 1920}.in("Frame5").stretch());
+    L.add(Ctl{K::CommandButton, "Command8", "Edit", 240, 3720, 1200, 375}.in("Frame5"));
+    L.add(Ctl{K::CommandButton, "Command4", "Print ...", 2760, 3720, 1200, 375}.in("Frame5"));
+    L.add(Ctl{K::CommandButton, "Command7", "Exit", 5160, 3720, 1200, 375}.in("Frame5"));
 
-    return forms::Design{"TZR Main", 13080, 10200, "center; fixed; back=#dfe7f1", L.c};
+    return forms::Design{"TZR Main", 13080, 10200, forms::WindowProps().center().fixed().back("#dfe7f1"), L.c};
 }
 
 // ---- Pictures drawn by the program ----

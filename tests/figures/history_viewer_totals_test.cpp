@@ -19,10 +19,10 @@ private:
 
 const forms::Design& frmViewerProbe::design() const {
     static const forms::Design d = [] {
-        forms::Design d{"Probe", 9000, 16000, "", {}};
+        forms::Design d{"Probe", 9000, 16000, forms::WindowProps(), {}};
         for (const data::SalaryField& f : data::SalaryFields)
             d.controls.push_back({f.combo() ? forms::K::ComboBox : forms::K::TextBox, f.box, "", 0, f.pos * 330.0, 2000, 300});
-        d.controls.push_back({forms::K::Label, "Label89", "", 3000, 0, 2000, 300});
+        d.controls.push_back(forms::Ctl{forms::K::Label, "Label89", "", 3000, 0, 2000, 300});
         return d;
     }();
     return d;

@@ -146,12 +146,13 @@ private:
 };
 
 const forms::Design& frmProbe::design() const {
+    using forms::Ctl;
     using forms::K;
-    static const forms::Design d{"Probe", 3000, 2000, "", {
-        {K::TextBox, "txtA", "", 0, 0, 1000, 300},
-        {K::TextBox, "txtB", "", 0, 400, 1000, 300},
-        {K::TextBox, "txtSum", "", 0, 800, 1000, 300},
-        {K::Label, "lblSum", "", 0, 1200, 1000, 300},
+    static const forms::Design d{"Probe", 3000, 2000, forms::WindowProps(), {
+        Ctl{K::TextBox, "txtA", "", 0, 0, 1000, 300},
+        Ctl{K::TextBox, "txtB", "", 0, 400, 1000, 300},
+        Ctl{K::TextBox, "txtSum", "", 0, 800, 1000, 300},
+        Ctl{K::Label, "lblSum", "", 0, 1200, 1000, 300},
     }};
     return d;
 }

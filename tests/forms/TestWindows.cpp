@@ -5,25 +5,25 @@
 using namespace forms;
 
 const Design& frmTest::design() const {
-    static const Design d{"Test window", 9000, 6000, "", {
-        {K::TextBox, "Text1", "", 120, 120, 2000, 315, "tab=0"},
-        {K::TextBox, "txtLocked", "fixed", 120, 600, 2000, 315, "locked; tab=1"},
-        {K::TextBox, "txtMax", "", 120, 1080, 2000, 315, "maxlen=3; tab=2"},
-        {K::TextBox, "txtNum", "", 120, 1560, 2000, 315, "tab=3"},
-        {K::CommandButton, "cmdOK", "OK", 6000, 120, 1200, 375, "default; tab=4"},
-        {K::CommandButton, "cmdCancel", "Cancel", 6000, 600, 1200, 375, "cancel; tab=5"},
-        {K::CommandButton, "cmdOther", "Other", 6000, 1080, 1200, 375, "tab=6; tip=Another button"},
-        {K::ComboBox, "cmb", "", 120, 2040, 2000, 315, "items=Alpha|Beta|Gamma; tab=7"},
-        {K::Frame, "Frame1", "Group", 3000, 2040, 2400, 1600},
-        {K::OptionButton, "opt1", "One", 120, 240, 1500, 255, "in=Frame1"},
-        {K::OptionButton, "opt2", "Two", 120, 600, 1500, 255, "in=Frame1"},
-        {K::TextBox, "txtInFrame", "", 120, 960, 1500, 285, "in=Frame1"},
-        {K::OptionButton, "opt3", "Three", 120, 2520, 1500, 255, "value=1"},
-        {K::CheckBox, "Check1", "Tick", 120, 3000, 1500, 255},
-        {K::Timer, "Timer1", "", 0, 0, 0, 0, "interval=100"},
-        {K::Label, "Label1", "Caption", 120, 3480, 2000, 255, "align=center; font=Arial,12,bold"},
-        {K::Image, "Image1", "", 3000, 3800, 960, 960, "stretch"},
-        {K::Grid, "DG1", "", 120, 4000, 2500, 1500},
+    static const Design d{"Test window", 9000, 6000, WindowProps(), {
+        Ctl{K::TextBox, "Text1", "", 120, 120, 2000, 315}.tab(0),
+        Ctl{K::TextBox, "txtLocked", "fixed", 120, 600, 2000, 315}.locked().tab(1),
+        Ctl{K::TextBox, "txtMax", "", 120, 1080, 2000, 315}.maxLength(3).tab(2),
+        Ctl{K::TextBox, "txtNum", "", 120, 1560, 2000, 315}.tab(3),
+        Ctl{K::CommandButton, "cmdOK", "OK", 6000, 120, 1200, 375}.defaultButton().tab(4),
+        Ctl{K::CommandButton, "cmdCancel", "Cancel", 6000, 600, 1200, 375}.cancelButton().tab(5),
+        Ctl{K::CommandButton, "cmdOther", "Other", 6000, 1080, 1200, 375}.tab(6).tip("Another button"),
+        Ctl{K::ComboBox, "cmb", "", 120, 2040, 2000, 315}.items({"Alpha", "Beta", "Gamma"}).tab(7),
+        Ctl{K::Frame, "Frame1", "Group", 3000, 2040, 2400, 1600},
+        Ctl{K::OptionButton, "opt1", "One", 120, 240, 1500, 255}.in("Frame1"),
+        Ctl{K::OptionButton, "opt2", "Two", 120, 600, 1500, 255}.in("Frame1"),
+        Ctl{K::TextBox, "txtInFrame", "", 120, 960, 1500, 285}.in("Frame1"),
+        Ctl{K::OptionButton, "opt3", "Three", 120, 2520, 1500, 255}.value(1),
+        Ctl{K::CheckBox, "Check1", "Tick", 120, 3000, 1500, 255},
+        Ctl{K::Timer, "Timer1", "", 0, 0, 0, 0}.interval(100),
+        Ctl{K::Label, "Label1", "Caption", 120, 3480, 2000, 255}.center().font({"Arial", 12, true}),
+        Ctl{K::Image, "Image1", "", 3000, 3800, 960, 960}.stretch(),
+        Ctl{K::Grid, "DG1", "", 120, 4000, 2500, 1500},
     }};
     return d;
 }
@@ -76,9 +76,9 @@ void frmTest::Timer1_Timer() { log << "Tick"; }
 void frmTest::DG1_DblClick() { log << "Pick " + DG1->ColumnText(0); }
 
 const Design& frmOther::design() const {
-    static const Design d{"Other", 4000, 2000, "center", {
-        {K::TextBox, "Text1", "", 120, 120, 2000, 315},
-        {K::CommandButton, "cmdGo", "Go", 120, 600, 1200, 375},
+    static const Design d{"Other", 4000, 2000, WindowProps().center(), {
+        Ctl{K::TextBox, "Text1", "", 120, 120, 2000, 315},
+        Ctl{K::CommandButton, "cmdGo", "Go", 120, 600, 1200, 375},
     }};
     return d;
 }
@@ -87,28 +87,30 @@ void frmOther::Form_Activate() { ++activations; }
 void frmOther::cmdGo_Click() { throw vb::Error(3021, "Either BOF or EOF is True"); }
 
 const Design& frmBare::design() const {
-    static const Design d{"Bare", 3000, 1500, "borderless", {{K::Label, "Label1", "No frame", 120, 120, 2000, 255}}};
+    static const Design d{"Bare", 3000, 1500, WindowProps().borderless(), {
+        Ctl{K::Label, "Label1", "No frame", 120, 120, 2000, 255},
+    }};
     return d;
 }
 
 const Design& frmBroken::design() const {
-    static const Design d{"Broken", 4000, 2000, "", {{K::TextBox, "Text1", "", 120, 120, 2000, 315}}};
+    static const Design d{"Broken", 4000, 2000, WindowProps(), {Ctl{K::TextBox, "Text1", "", 120, 120, 2000, 315}}};
     return d;
 }
 void frmBroken::cmdMissing_Click() {}
 
 const Design& frmTwice::design() const {
-    static const Design d{"Twice", 4000, 2000, "", {{K::TextBox, "Text1", "", 120, 120, 2000, 315}}};
+    static const Design d{"Twice", 4000, 2000, WindowProps(), {Ctl{K::TextBox, "Text1", "", 120, 120, 2000, 315}}};
     return d;
 }
 void frmTwice::Text1_Change() {}
 void frmTwice::hookChange() { Text1->on("Change", std::function<void()>([] {})); }
 
 forms::Design PayeeWindow::payeeDesign(const char* caption) {
-    return Design{caption, 5000, 2000, "", {
-        {K::Label, "lblPayee", "", 120, 120, 3000, 255},
-        {K::TextBox, "txtAmount", "", 120, 480, 2000, 315, "align=right"},
-        {K::CommandButton, "cmdExtra", "Extra", 120, 960, 1200, 375},
+    return Design{caption, 5000, 2000, WindowProps(), {
+        Ctl{K::Label, "lblPayee", "", 120, 120, 3000, 255},
+        Ctl{K::TextBox, "txtAmount", "", 120, 480, 2000, 315}.right(),
+        Ctl{K::CommandButton, "cmdExtra", "Extra", 120, 960, 1200, 375},
     }};
 }
 void PayeeWindow::Form_Load() { lblPayee->setCaption(payee); }

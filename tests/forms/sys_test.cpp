@@ -115,10 +115,10 @@ public:
     EVENT(File1_DblClick)() { log << "Open " + File1->FileName(); }
 };
 const Design& frmLists::design() const {
-    static const Design d{"Lists", 4000, 5000, "", {
-        {K::DriveListBox, "Drive1", "", 240, 480, 3015, 315},
-        {K::DirListBox, "Dir1", "", 240, 840, 3015, 1890},
-        {K::FileListBox, "File1", "", 240, 2760, 3015, 1005, "pattern=*.mdb"},
+    static const Design d{"Lists", 4000, 5000, WindowProps(), {
+        Ctl{K::DriveListBox, "Drive1", "", 240, 480, 3015, 315},
+        Ctl{K::DirListBox, "Dir1", "", 240, 840, 3015, 1890},
+        Ctl{K::FileListBox, "File1", "", 240, 2760, 3015, 1005}.pattern("*.mdb"),
     }};
     return d;
 }

@@ -9,6 +9,8 @@
 #include "records/frmView.h"
 #include "support/WindowTest.h"
 
+#include <QPushButton>
+
 namespace {
 
 struct WindowCase {
@@ -45,6 +47,16 @@ TEST_P(EveryWindow, LoadsFromItsDesignWithEveryHandler) {
     // A second load builds the controls and connects the handlers afresh.
     w->Unload();
     EXPECT_NO_THROW(c.touch());
+}
+
+// Buttons drawn with the style's own icons show them (no private resource of the toolkit is named).
+TEST_F(ProgramTest, StyleIconsShowOnTheirButtons) {
+    auto* ops = forms::form<frmEmployees>();
+    for (forms::CommandButton* b : {ops->cmdFirst, ops->cmdPrevious, ops->cmdNext, ops->cmdLast, ops->cmd_new,
+                                    ops->cmd_edit, ops->cmd_delete, ops->cmd_save, ops->cmd_cancel, ops->cmd_close})
+        EXPECT_FALSE(qobject_cast<QPushButton*>(b->inputWidget())->icon().isNull()) << b->Name().toStdString();
+    auto* settings = forms::form<frm_Settings>();
+    EXPECT_FALSE(qobject_cast<QPushButton*>(settings->cmd_default->inputWidget())->icon().isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, EveryWindow, ::testing::ValuesIn(kWindows),

@@ -20,26 +20,32 @@
 //       EVENT(txt_pass_Change)();
 //       EVENT(Form_QueryUnload)(int& Cancel, int UnloadMode);
 //   private:
+//       WIRING(connectChain)();                              // connections made in code, at every load
 //       void ShowRecord();                                   // ordinary private procedure
 //   };
 //
 // and its design table (source): window caption, client width and height in twips, window properties,
 // then one row per control: kind, name, caption or text, left, top, width, height (twips, relative to its
-// container), properties.
+// container), then typed options (Design.h lists them all; a misspelt one fails the build):
 //
 //   const forms::Design& frmLogin::design() const {
 //       using namespace forms;
-//       static const Design d{"Login", 6000, 3700, "center; fixed", {
-//           {K::Label,         "Label1",   "Enter as", 240, 240, 1215, 255},
-//           {K::ComboBox,      "cmb_as",   "",         1560, 240, 2535, 315, "items=Administrator; tab=1"},
-//           {K::TextBox,       "txt_pass", "",         1560, 720, 2535, 315, "password=*; maxlen=20; tab=0; tip=Password"},
-//           {K::CommandButton, "cmdOK",    "",         1560, 1200, 735, 615, "default; picture=:/admin/ok.png"},
-//           {K::Frame,         "Frame1",   "Details",  120, 1900, 5000, 1500},
-//           {K::TextBox,       "txtSN",    "",         120, 240, 3000, 315, "in=Frame1; locked"},
-//           {K::Timer,         "Timer1",   "",         0, 0, 0, 0, "interval=100"},
+//       static const Design d{"Login", 6000, 3700, WindowProps().center().fixed(), {
+//           Ctl{K::Label,         "Label1",   "Enter as", 240, 240, 1215, 255},
+//           Ctl{K::ComboBox,      "cmb_as",   "",         1560, 240, 2535, 315}.items({"Administrator"}).tab(1),
+//           Ctl{K::TextBox,       "txt_pass", "",         1560, 720, 2535, 315}.password('*').maxLength(20).tab(0).tip("Password"),
+//           Ctl{K::CommandButton, "cmdOK",    "",         1560, 1200, 735, 615}.defaultButton().picture(":/admin/ok.png"),
+//           Ctl{K::CommandButton, "cmdExit",  "",         2400, 1200, 735, 615}.cancelButton().icon(QStyle::SP_DialogCloseButton),
+//           Ctl{K::Label,         "Label2",   "Tarvo",    240, 1900, 3000, 300}.center().font({"Verdana", 10, true}).fore("#800000"),
+//           Ctl{K::Frame,         "Frame1",   "Details",  120, 1900, 5000, 1500},
+//           Ctl{K::TextBox,       "txtSN",    "",         120, 240, 3000, 315}.in("Frame1").locked(),
+//           Ctl{K::Timer,         "Timer1",   "",         0, 0, 0, 0}.interval(100),
 //       }};
 //       return d;
 //   }
+//
+// Window properties: WindowProps().center().fixed().borderless().back("#dfe7f1").picture(path).font(...).at(l, t);
+// WindowProps() alone for none. Report layouts are written the same way (platform/report/Layout.h).
 //
 //   void frmLogin::cmdOK_Click() {
 //       if (txt_pass->Text().isEmpty()) {
@@ -59,10 +65,16 @@
 // - Handler names are "<control>_<Event>" or "Form_<Event>"; they are connected at every load, before
 //   Form_Load. A handler for a missing control or with the wrong argument list throws std::logic_error at
 //   load, so the first test that loads the window finds it.
+// - One handler per event of a control: a second one (a named handler and a connection made in code, or two
+//   connections) throws std::logic_error at load, naming the window, control and event. Nothing is replaced
+//   silently. Code that connects only where the window has no handler of its own asks hasHandler(event).
+// - Connections made in code: declare WIRING(name)() in the class (a family base, its window class, or both)
+//   and define name() in the source. They run at every load after the named handlers, in declaration order
+//   (the family's before its window's); neither calls the other.
 // - Control pointers are valid while the window is loaded. Unload() hides the window and leaves the controls
 //   as they are until the next load rebuilds them from the design table (so code after Unload() in a handler
 //   keeps running safely, but to reload use forms::form<Self>()).
-// - Event shapes and names: see Control.h. Control kinds and their properties: see Controls.h.
+// - Event shapes and names: see Control.h. Control kinds: see Controls.h.
 // - A family of near-identical windows: put the controls and handlers in a base class declared with
 //   FORM_FAMILY(Base) (derived from forms::Form), and give each window its own class with FORM(frmX) and
 //   design() (the table may be built by a function returning a Design: differences as data).
@@ -73,20 +85,9 @@
 //   disabled control does nothing and returns false. Enter in any control but a command button presses the
 //   window's visible, enabled default button; Esc its cancel button; Tab moves in TabIndex order.
 // - End() and unloading the last loaded window end the program; programEnded() tells so (tests).
-//
-// Design table properties ("key=value" or "flag", separated by ';'; values cannot contain ';'):
-//   in=<container>   place inside that Frame (listed earlier in the table)
-//   hidden  disabled  locked  notab  tab=<n>  tip=<tool tip>
-//   maxlen=<n>  password=<c>  multiline  align=left|right|center
-//   default  cancel  picture=<":/res.png" or file>  stretch  style=<n> (combo: 0 editable, 2 list)
-//   font=<family>,<points>[,bold][,italic][,underline]   bold   size=<points>
-//   fore=#rrggbb  back=#rrggbb  opaque (label BackStyle 1)  wrap  autosize
-//   value=<n> (check box 0/1/2, option 1)   items=<a>|<b>|<c> (combo and list entries)
-//   interval=<ms> (timer)   shape=<n>  borderwidth=<n>  bordercolor=#rrggbb  fill=#rrggbb  noborder
-//   pattern=<*.mdb> (file list)
-// Window properties: center  fixed  borderless (no border, no title bar)  back=#rrggbb  picture=<file>  font=...  left=<twips>  top=<twips>
 
 #include "platform/forms/Controls.h"
+#include "platform/forms/Design.h"
 #include "platform/forms/MsgBox.h"
 
 #include <QList>
@@ -99,28 +100,6 @@
 #include <vector>
 
 namespace forms {
-
-enum class K {
-    Label, TextBox, CommandButton, ComboBox, ListBox, CheckBox, OptionButton, Frame, Shape, Line, Image, Timer,
-    Grid, RichTextBox, DriveListBox, DirListBox, FileListBox,
-};
-
-// One control of a design table.
-struct Ctl {
-    K kind;
-    QString name;
-    QString caption;  // caption (label, button, frame, check, option) or initial text (text box, combo)
-    double left = 0, top = 0, width = 0, height = 0;
-    QString props;
-};
-
-// A window's design: caption, client area in twips, window properties, controls in table order.
-struct Design {
-    QString caption;
-    double width = 0, height = 0;
-    QString props;
-    std::vector<Ctl> controls;
-};
 
 enum WindowStateKind : int { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
 
