@@ -177,10 +177,6 @@ void Control::changeEvent(QEvent* e) {
 bool Control::defaultKey(QKeyEvent*, int) { return false; }
 
 namespace {
-int shiftOf(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? vbShiftMask : 0) | (m & Qt::ControlModifier ? vbCtrlMask : 0) |
-           (m & Qt::AltModifier ? vbAltMask : 0);
-}
 int buttonOf(Qt::MouseButtons b) {
     return (b & Qt::LeftButton ? vbLeftButton : 0) | (b & Qt::RightButton ? vbRightButton : 0) |
            (b & Qt::MiddleButton ? vbMiddleButton : 0);

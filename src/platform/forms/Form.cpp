@@ -1,112 +1,19 @@
+// A window: loading, showing, unloading, geometry, focus and the keys that move it.
 #include "platform/forms/Form.h"
 
-#include "platform/sys/ProgramFolder.h"
-
-#include <QApplication>
 #include <QCloseEvent>
-#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMouseEvent>
-#include <QScreen>
 #include <algorithm>
-#include <map>
-#include <stdexcept>
 
 namespace forms {
 
 namespace {
-
-struct Runtime {
-    std::map<std::type_index, Form*> instances;
-    std::vector<Form*> order;  // creation order
-    QList<Form*> zorder;       // shown windows, the active one last
-    bool ended = false;
-    bool quitOnEnd = true;
-    bool manualTimers = false;
-};
-Runtime& rt() {
-    static Runtime r;
-    return r;
-}
-
 bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
-
-
-int vbKeyOf(const QKeyEvent* e) {
-    const int k = e->key();
-    switch (k) {
-    case Qt::Key_Return: case Qt::Key_Enter: return vbKeyReturn;
-    case Qt::Key_Escape: return vbKeyEscape;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return vbKeyTab;
-    case Qt::Key_Backspace: return vbKeyBack;
-    case Qt::Key_Delete: return vbKeyDelete;
-    case Qt::Key_Insert: return vbKeyInsert;
-    case Qt::Key_Home: return vbKeyHome;
-    case Qt::Key_End: return vbKeyEnd;
-    case Qt::Key_Left: return vbKeyLeft;
-    case Qt::Key_Up: return vbKeyUp;
-    case Qt::Key_Right: return vbKeyRight;
-    case Qt::Key_Down: return vbKeyDown;
-    case Qt::Key_PageUp: return vbKeyPageUp;
-    case Qt::Key_PageDown: return vbKeyPageDown;
-    case Qt::Key_Shift: return vbKeyShift;
-    case Qt::Key_Control: return vbKeyControl;
-    case Qt::Key_Alt: return vbKeyMenu;
-    case Qt::Key_Space: return vbKeySpace;
-    case Qt::Key_Semicolon: case Qt::Key_Colon: return 186;
-    case Qt::Key_Equal: case Qt::Key_Plus: return 187;
-    case Qt::Key_Comma: case Qt::Key_Less: return 188;
-    case Qt::Key_Minus: case Qt::Key_Underscore: return 189;
-    case Qt::Key_Period: case Qt::Key_Greater: return 190;
-    case Qt::Key_Slash: case Qt::Key_Question: return 191;
-    default: break;
-    }
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return vbKeyF1 + (k - Qt::Key_F1);
-    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
-    return 0;
-}
-
-int keyAsciiOf(const QKeyEvent* e) {
-    switch (e->key()) {
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Delete: case Qt::Key_Tab: case Qt::Key_Backtab: return 0;
-    default: break;
-    }
-    const QString t = e->text();
-    if (t.isEmpty()) return 0;
-    const int c = t.at(0).unicode();
-    if (c == 127) return 0;
-    return (c >= 32 || (c >= 1 && c <= 26)) ? c : 0;
-}
-
-int shiftOf(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? vbShiftMask : 0) | (m & Qt::ControlModifier ? vbCtrlMask : 0) |
-           (m & Qt::AltModifier ? vbAltMask : 0);
-}
-
-void makeActive(Form* f) {
-    Runtime& r = rt();
-    Form* old = r.zorder.isEmpty() ? nullptr : r.zorder.last();
-    r.zorder.removeAll(f);
-    r.zorder.append(f);
-    if (old == f) return;
-    if (old) old->fire("Deactivate");
-    if (activeForm() == f) f->fire("Activate");
-}
-
-void leaveZorder(Form* f) {
-    Runtime& r = rt();
-    const bool wasActive = !r.zorder.isEmpty() && r.zorder.last() == f;
-    r.zorder.removeAll(f);
-    if (wasActive && !r.zorder.isEmpty()) r.zorder.last()->fire("Activate");
-}
+using detail::leaveZorder;
+using detail::makeActive;
 }  // namespace
-
-// ---- Form ----
 
 Form::Form() : QWidget(nullptr, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -115,7 +22,7 @@ Form::Form() : QWidget(nullptr, Qt::Window) {
 
 Form::~Form() {
     tearingDown_ = true;
-    rt().zorder.removeAll(this);
+    detail::forget(this);
     focused_ = nullptr;
     // The controls go while the window is whole; they raise nothing on the way.
     const QList<QWidget*> children = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
@@ -337,177 +244,5 @@ void Form::handleKeyRelease(Control* c, QKeyEvent* e) {
     if (keyCode == vbKeyTab) return;
     c->fire("KeyUp", keyCode, shiftOf(e->modifiers()));
 }
-
-// ---- Registry and program ----
-
-namespace detail {
-Form* instance(std::type_index type, Form* (*make)()) {
-    Runtime& r = rt();
-    auto it = r.instances.find(type);
-    if (it != r.instances.end()) return it->second;
-    Form* f = make();
-    r.instances.emplace(type, f);
-    r.order.push_back(f);
-    return f;
-}
-Form* existing(std::type_index type) {
-    auto it = rt().instances.find(type);
-    return it == rt().instances.end() ? nullptr : it->second;
-}
-}  // namespace detail
-
-QList<Form*> loadedForms() {
-    QList<Form*> out;
-    for (Form* f : rt().order)
-        if (f->isLoaded()) out.append(f);
-    return out;
-}
-
-Form* activeForm() { return rt().zorder.isEmpty() ? nullptr : rt().zorder.last(); }
-
-void End() {
-    Runtime& r = rt();
-    r.ended = true;
-    for (Form* f : r.order)
-        if (f->isLoaded()) f->unloadSilently();
-    r.zorder.clear();
-    if (r.quitOnEnd) QCoreApplication::quit();
-}
-
-bool programEnded() { return rt().ended; }
-void setQuitOnEnd(bool quit) { rt().quitOnEnd = quit; }
-
-void resetProgram() {
-    Runtime& r = rt();
-    for (Form* f : r.order)
-        if (f->isLoaded()) f->unloadSilently();
-    std::vector<Form*> all;
-    all.swap(r.order);
-    r.instances.clear();
-    r.zorder.clear();
-    for (Form* f : all) delete f;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    r.ended = false;
-}
-
-void setupPlatform() {
-    static const struct {
-        const char* name;
-        QStringList subs;
-    } fonts[] = {
-        {"Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
-        {"MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
-        {"Verdana", {"DejaVu Sans", "Liberation Sans"}},
-        {"Times New Roman", {"Liberation Serif", "Tinos", "DejaVu Serif"}},
-        {"Century Schoolbook", {"C059", "Century Schoolbook L", "Liberation Serif"}},
-    };
-    for (const auto& f : fonts) QFont::insertSubstitutions(QString::fromLatin1(f.name), f.subs);
-    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        QFont base(QStringLiteral("MS Sans Serif"));
-        base.setPointSizeF(8.25);
-        QApplication::setFont(base);
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QCoreApplication::setApplicationName(sys::appTitle());
-}
-
-void DoEvents() { QCoreApplication::processEvents(); }
-
-void simulateKey(Control* c, int vbKey, int shift) {
-    if (!c) return;
-    Qt::KeyboardModifiers mods;
-    if (shift & vbShiftMask) mods |= Qt::ShiftModifier;
-    if (shift & vbCtrlMask) mods |= Qt::ControlModifier;
-    if (shift & vbAltMask) mods |= Qt::AltModifier;
-    int key = 0;
-    QString text;
-    switch (vbKey) {
-    case vbKeyReturn: key = Qt::Key_Return; text = QStringLiteral("\r"); break;
-    case vbKeyEscape: key = Qt::Key_Escape; text = QString(QChar(27)); break;
-    case vbKeyTab: key = (shift & vbShiftMask) ? Qt::Key_Backtab : Qt::Key_Tab; text = QStringLiteral("\t"); break;
-    case vbKeyBack: key = Qt::Key_Backspace; text = QString(QChar(8)); break;
-    case vbKeyDelete: key = Qt::Key_Delete; break;
-    case vbKeyInsert: key = Qt::Key_Insert; break;
-    case vbKeyHome: key = Qt::Key_Home; break;
-    case vbKeyEnd: key = Qt::Key_End; break;
-    case vbKeyLeft: key = Qt::Key_Left; break;
-    case vbKeyUp: key = Qt::Key_Up; break;
-    case vbKeyRight: key = Qt::Key_Right; break;
-    case vbKeyDown: key = Qt::Key_Down; break;
-    case vbKeyPageUp: key = Qt::Key_PageUp; break;
-    case vbKeyPageDown: key = Qt::Key_PageDown; break;
-    case vbKeySpace: key = Qt::Key_Space; text = QStringLiteral(" "); break;
-    default:
-        if (vbKey >= vbKeyF1 && vbKey < vbKeyF1 + 12) key = Qt::Key_F1 + (vbKey - vbKeyF1);
-        else if (vbKey >= 'A' && vbKey <= 'Z') {
-            key = vbKey;
-            text = (shift & vbShiftMask) ? QString(QChar(vbKey)) : QString(QChar(vbKey)).toLower();
-            if (shift & vbCtrlMask) text = QString(QChar(vbKey - 'A' + 1));
-        } else if (vbKey >= '0' && vbKey <= '9') {
-            key = vbKey;
-            text = QString(QChar(vbKey));
-        } else key = vbKey;
-    }
-    Form* f = c->parentForm();
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
-    QCoreApplication::sendEvent(c->inputWidget(), &press);
-    Control* after = (f && f->isLoaded() && f->ActiveControl()) ? f->ActiveControl() : c;
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-    QCoreApplication::sendEvent(after->inputWidget(), &release);
-}
-
-void simulateChar(Control* c, QChar ch) {
-    if (!c) return;
-    int key = ch.toUpper().unicode();
-    Qt::KeyboardModifiers mods;
-    if (ch.isLetter() && ch.isUpper()) mods |= Qt::ShiftModifier;
-    if (ch == QLatin1Char(' ')) key = Qt::Key_Space;
-    Form* f = c->parentForm();
-    QKeyEvent press(QEvent::KeyPress, key, mods, QString(ch));
-    QCoreApplication::sendEvent(c->inputWidget(), &press);
-    Control* after = (f && f->isLoaded() && f->ActiveControl()) ? f->ActiveControl() : c;
-    QKeyEvent release(QEvent::KeyRelease, key, mods, QString(ch));
-    QCoreApplication::sendEvent(after->inputWidget(), &release);
-}
-
-void SendKeys(const QString& keys) {
-    static const QHash<QString, int> named = {
-        {"HOME", vbKeyHome}, {"END", vbKeyEnd}, {"TAB", vbKeyTab}, {"ENTER", vbKeyReturn}, {"UP", vbKeyUp},
-        {"DOWN", vbKeyDown}, {"LEFT", vbKeyLeft}, {"RIGHT", vbKeyRight}, {"BS", vbKeyBack},
-        {"BACKSPACE", vbKeyBack}, {"DEL", vbKeyDelete}, {"DELETE", vbKeyDelete}, {"ESC", vbKeyEscape},
-        {"ESCAPE", vbKeyEscape}, {"PGUP", vbKeyPageUp}, {"PGDN", vbKeyPageDown}, {"INSERT", vbKeyInsert},
-        {"F4", vbKeyF4},
-    };
-    int shift = 0;
-    for (int i = 0; i < keys.size(); ++i) {
-        Form* f = activeForm();
-        Control* target = f ? f->ActiveControl() : nullptr;
-        const QChar ch = keys.at(i);
-        if (ch == QLatin1Char('+')) { shift |= vbShiftMask; continue; }
-        if (ch == QLatin1Char('^')) { shift |= vbCtrlMask; continue; }
-        if (ch == QLatin1Char('%')) { shift |= vbAltMask; continue; }
-        int key = -1;
-        QChar literal;
-        if (ch == QLatin1Char('~')) key = vbKeyReturn;
-        else if (ch == QLatin1Char('{')) {
-            const int close = keys.indexOf(QLatin1Char('}'), i + 2);
-            if (close < 0) return;
-            const QString name = keys.mid(i + 1, close - i - 1);
-            i = close;
-            if (name.size() == 1) literal = name.at(0);
-            else key = named.value(name.toUpper(), -1);
-        } else literal = ch;
-        if (target) {
-            if (key > 0) simulateKey(target, key, shift);
-            else if (!literal.isNull() && shift == 0) simulateChar(target, literal);
-            else if (!literal.isNull()) simulateKey(target, literal.toUpper().unicode(), shift);
-        }
-        shift = 0;
-    }
-}
-
-void setManualTimers(bool manual) { rt().manualTimers = manual; }
-bool manualTimers() { return rt().manualTimers; }
 
 }  // namespace forms

@@ -1,5 +1,6 @@
 #pragma once
-// The window runtime: Form base class, design tables, the one-instance registry, End.
+// The window runtime's Form base class; with it come the design tables (Design.h), the one-instance
+// registry and End (Registry.h), keys and SendKeys (Keys.h) and the platform set-up (Platform.h).
 //
 // How a window is declared (header):
 //
@@ -220,58 +221,6 @@ private:
     bool loaded_ = false, built_ = false, tearingDown_ = false;
 };
 
-// ---- The registry ----
-namespace detail {
-Form* instance(std::type_index type, Form* (*make)());
-Form* existing(std::type_index type);
-}  // namespace detail
-
-// The touch: the one instance of F, loaded (hidden, Form_Load run) if it was not loaded.
-template <class F> F* form() {
-    static_assert(std::is_base_of_v<Form, F>);
-    Form* f = detail::instance(typeid(F), []() -> Form* { return new F; });
-    f->Load();
-    return static_cast<F*>(f);
-}
-// Whether F is loaded, without loading it.
-template <class F> bool isLoaded() {
-    Form* f = detail::existing(typeid(F));
-    return f && f->isLoaded();
-}
-
-QList<Form*> loadedForms();
-Form* activeForm();  // the window that is active for keys and SendKeys (null when none)
-
-// Ends the program: every window is hidden and unloaded without its unload handlers; in the program the
-// event loop quits. Code after End() keeps running: return right after calling it.
-void End();
-bool programEnded();
-void setQuitOnEnd(bool quit);  // the program: true; tests: false (only the flag is set)
-
-// Tests: unload every window silently, drop all window objects (the next touch makes new ones),
-// clear the ended flag and the active window.
-void resetProgram();
-
-// Fonts, default font, regional behaviour. The program and the tests call it once after the QApplication.
-void setupPlatform();
-
-// Lets pending events run once.
-void DoEvents();
-// Sends keys to the focused control of the active window, synchronously: "{HOME}", "+{END}", "{END}",
-// "{TAB}", "{ENTER}" or "~", "{UP}", "{DOWN}", "{LEFT}", "{RIGHT}", "{BS}", "{DEL}", "{ESC}", plain characters;
-// "+" holds Shift, "^" Ctrl, "%" Alt for the next key.
-void SendKeys(const QString& keys);
-
-// A user's key on a control, through the same path as a real key: press on c, release on the control that
-// has the focus afterwards. vbKey is a key code (vbKeyReturn, vbKeyA ...), shift a mask.
-void simulateKey(Control* c, int vbKey, int shift = 0);
-// A typed character (letters, digits, punctuation, blank) on c.
-void simulateChar(Control* c, QChar ch);
-
-// Timers: manual timers run only through Timer::Tick (tests).
-void setManualTimers(bool manual);
-bool manualTimers();
-
 }  // namespace forms
 
 #define FORM(Name)                                                             \
@@ -297,3 +246,8 @@ private:
 #define EVENT(name)                                                            \
     int tarvoEvent_##name##_ = this->bindEvent(#name, static_cast<Self*>(this), &Self::name); \
     void name
+
+// The rest of the runtime that windows use: the registry and End, keys and SendKeys, the platform set-up.
+#include "platform/forms/Keys.h"
+#include "platform/forms/Platform.h"
+#include "platform/forms/Registry.h"

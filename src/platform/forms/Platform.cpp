@@ -1,0 +1,35 @@
+// Fonts mapped to installed faces, the default font, regional behaviour.
+#include "platform/forms/Platform.h"
+
+#include "platform/sys/ProgramFolder.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLocale>
+#include <QStringList>
+
+namespace forms {
+
+void setupPlatform() {
+    static const struct {
+        const char* name;
+        QStringList subs;
+    } fonts[] = {
+        {"Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
+        {"MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
+        {"Verdana", {"DejaVu Sans", "Liberation Sans"}},
+        {"Times New Roman", {"Liberation Serif", "Tinos", "DejaVu Serif"}},
+        {"Century Schoolbook", {"C059", "Century Schoolbook L", "Liberation Serif"}},
+    };
+    for (const auto& f : fonts) QFont::insertSubstitutions(QString::fromLatin1(f.name), f.subs);
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QFont base(QStringLiteral("MS Sans Serif"));
+        base.setPointSizeF(8.25);
+        QApplication::setFont(base);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCoreApplication::setApplicationName(sys::appTitle());
+}
+
+}  // namespace forms

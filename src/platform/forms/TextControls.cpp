@@ -1,0 +1,205 @@
+#include "platform/forms/TextControls.h"
+
+#include "platform/forms/Form.h"
+#include "platform/forms/Keys.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <algorithm>
+
+namespace forms {
+
+namespace {
+Qt::Alignment qtAlign(int a) {
+    return a == vbRightJustify ? Qt::AlignRight : a == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+}  // namespace
+
+// ---- Label ----
+
+Label::Label(QWidget* parent) : Control(parent), label_(new QLabel(this)) {
+    label_->setTextFormat(Qt::PlainText);
+    label_->setWordWrap(true);
+    label_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    setInner(label_);
+}
+QString Label::Caption() const { return label_->text(); }
+void Label::setCaption(const QString& c) {
+    if (c == label_->text()) return;
+    label_->setText(c);
+    if (autoSize_) {
+        label_->adjustSize();
+        setWidth(twips(label_->width()));
+    }
+    fire("Change");
+}
+void Label::setAlignment(int a) {
+    alignment_ = a;
+    label_->setAlignment(Qt::AlignTop | qtAlign(a));
+}
+void Label::setBackStyle(int s) {
+    backStyle_ = s;
+    label_->setAutoFillBackground(s == 1);
+}
+void Label::setWordWrap(bool w) { label_->setWordWrap(w); }
+void Label::setAutoSize(bool a) { autoSize_ = a; }
+// Mouse releases on a label raise Click (see Control::eventFilter).
+
+// ---- TextBox ----
+
+TextBox::TextBox(QWidget* parent, bool multiLine) : Control(parent) {
+    if (multiLine) {
+        plain_ = new QPlainTextEdit(this);
+        plain_->setTabChangesFocus(true);
+        setInner(plain_);
+        connect(plain_, &QPlainTextEdit::textChanged, this, [this] { editorChanged(); });
+    } else {
+        line_ = new QLineEdit(this);
+        setInner(line_);
+        connect(line_, &QLineEdit::textChanged, this, [this] { editorChanged(); });
+    }
+}
+
+QWidget* TextBox::inputWidget() { return line_ ? static_cast<QWidget*>(line_) : plain_; }
+
+void TextBox::editorChanged() {
+    if (writing_) return;
+    const QString t = line_ ? line_->text() : plain_->toPlainText();
+    if (t == text_) return;
+    text_ = t;
+    fire("Change");
+}
+
+void TextBox::setText(const QString& t) {
+    if (t == text_) return;
+    text_ = t;
+    writing_ = true;
+    if (line_) {
+        line_->setText(t);
+        line_->setCursorPosition(0);
+    } else {
+        plain_->setPlainText(t);
+        plain_->moveCursor(QTextCursor::Start);
+    }
+    writing_ = false;
+    fire("Change");
+}
+
+void TextBox::setLocked(bool l) {
+    locked_ = l;
+    if (line_) line_->setReadOnly(l);
+    else {
+        plain_->setReadOnly(l);
+        if (l) plain_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+}
+
+void TextBox::setPasswordChar(QChar c) {
+    passwordChar_ = c;
+    if (!line_) return;
+    line_->setEchoMode(c.isNull() ? QLineEdit::Normal : QLineEdit::Password);
+    line_->setStyleSheet(c.isNull() ? QString()
+                                    : QStringLiteral("QLineEdit { lineedit-password-character: %1 }").arg(c.unicode()));
+}
+
+void TextBox::setAlignment(int a) {
+    alignment_ = a;
+    if (line_) line_->setAlignment(qtAlign(a) | Qt::AlignVCenter);
+}
+
+int TextBox::SelStart() const {
+    if (line_) return line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
+    return plain_->textCursor().selectionStart();
+}
+int TextBox::SelLength() const {
+    if (line_) return line_->selectionLength();
+    const QTextCursor c = plain_->textCursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+QString TextBox::SelText() const { return text_.mid(SelStart(), SelLength()); }
+void TextBox::setSelStart(int s) {
+    s = std::clamp(s, 0, int(text_.size()));
+    if (line_) line_->setCursorPosition(s);
+    else {
+        QTextCursor c = plain_->textCursor();
+        c.setPosition(s);
+        plain_->setTextCursor(c);
+    }
+}
+void TextBox::setSelLength(int n) {
+    const int start = SelStart();
+    n = std::clamp(n, 0, int(text_.size()) - start);
+    if (line_) {
+        if (n == 0) line_->setCursorPosition(start);
+        else line_->setSelection(start, n);
+    } else {
+        QTextCursor c = plain_->textCursor();
+        c.setPosition(start);
+        c.setPosition(start + n, QTextCursor::KeepAnchor);
+        plain_->setTextCursor(c);
+    }
+}
+void TextBox::setSelText(const QString& t) {
+    const int start = SelStart(), len = SelLength();
+    setText(text_.left(start) + t + text_.mid(start + len));
+    setSelStart(start + t.size());
+}
+
+void TextBox::insertTyped(const QString& s) {
+    if (line_) line_->insert(s);
+    else plain_->insertPlainText(s);
+}
+
+bool TextBox::defaultKey(QKeyEvent* e, int keyAscii) {
+    if (keyAscii >= 32 || (keyAscii == 13 && plain_)) {
+        if (locked_) return true;
+        const QString s = keyAscii == 13 ? QStringLiteral("\n") : QString(QChar(keyAscii));
+        if (maxLength_ > 0 && text_.size() - SelLength() + s.size() > maxLength_) return true;
+        insertTyped(s);
+        return true;
+    }
+    if (keyAscii == 13 || keyAscii == 27) return true;
+    if (isPaste(e)) {
+        if (locked_) return true;
+        QString s = QApplication::clipboard()->text();
+        if (line_) s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (maxLength_ > 0) s = s.left(std::max(0, int(maxLength_ - (text_.size() - SelLength()))));
+        if (!s.isEmpty()) insertTyped(s);
+        return true;
+    }
+    return false;  // caret, selection, Backspace, Delete: the editor (read-only when locked)
+}
+
+// ---- RichTextBox ----
+
+RichTextBox::RichTextBox(QWidget* parent) : Control(parent), edit_(new QTextEdit(this)) {
+    edit_->setAcceptRichText(false);
+    setInner(edit_);
+}
+QWidget* RichTextBox::inputWidget() { return edit_; }
+QString RichTextBox::Text() const { return edit_->toPlainText(); }
+void RichTextBox::setText(const QString& t) {
+    if (t == Text()) return;
+    edit_->setPlainText(t);
+    if (lineSpacing_ > 0) setLineSpacing(lineSpacing_);
+    fire("Change");
+}
+bool RichTextBox::Locked() const { return edit_->isReadOnly(); }
+void RichTextBox::setLocked(bool l) { edit_->setReadOnly(l); }
+void RichTextBox::setLineSpacing(double t) {
+    lineSpacing_ = t;
+    QTextCursor c(edit_->document());
+    c.select(QTextCursor::Document);
+    QTextBlockFormat f;
+    if (t > 0) f.setLineHeight(px(t), QTextBlockFormat::FixedHeight);
+    else f.setLineHeight(100, QTextBlockFormat::ProportionalHeight);
+    c.mergeBlockFormat(f);
+}
+
+}  // namespace forms

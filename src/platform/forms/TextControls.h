@@ -1,0 +1,100 @@
+#pragma once
+// Text controls: label, text box, rich text box.
+
+#include "platform/forms/Control.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTextEdit;
+
+namespace forms {
+
+// Label. Events: Click, DblClick, Change (caption differs), MouseMove.
+class Label : public Control {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent);
+    QString Caption() const;
+    void setCaption(const QString& c);
+    int Alignment() const { return alignment_; }
+    void setAlignment(int a);  // vbLeftJustify, vbRightJustify, vbCenter
+    int BackStyle() const { return backStyle_; }
+    void setBackStyle(int s);  // 0 transparent, 1 opaque
+    void setWordWrap(bool w);
+    void setAutoSize(bool a);
+
+protected:
+    bool clickOnMouseRelease() const override { return true; }
+
+private:
+    QLabel* label_;
+    int alignment_ = 0, backStyle_ = 0;
+    bool autoSize_ = false;
+};
+
+// Text box. Writing Text raises Change synchronously, inside the write, only when the text differs,
+// re-entrantly. Locked: focusable, selectable, raises key events, not editable. MaxLength limits typing
+// only (0 = no limit). Events: Change, KeyPress, KeyDown, KeyUp, GotFocus, LostFocus, Click, DblClick.
+class TextBox : public Control {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent, bool multiLine = false);
+    QString Text() const { return text_; }
+    void setText(const QString& t);
+    bool Locked() const { return locked_; }
+    void setLocked(bool l);
+    int MaxLength() const { return maxLength_; }
+    void setMaxLength(int n) { maxLength_ = n; }
+    QChar PasswordChar() const { return passwordChar_; }
+    void setPasswordChar(QChar c);  // QChar() shows the text
+    bool MultiLine() const { return plain_ != nullptr; }
+    int Alignment() const { return alignment_; }
+    void setAlignment(int a);
+
+    int SelStart() const;
+    int SelLength() const;
+    QString SelText() const;
+    void setSelStart(int s);   // moves the caret, empties the selection
+    void setSelLength(int n);  // selects n characters from SelStart
+    void setSelText(const QString& t);  // replaces the selection (raises Change)
+
+    bool canTakeFocus() const override { return true; }
+    QWidget* inputWidget() override;
+
+protected:
+    bool defaultKey(QKeyEvent* e, int keyAscii) override;
+
+private:
+    void editorChanged();
+    void insertTyped(const QString& s);
+    QLineEdit* line_ = nullptr;
+    QPlainTextEdit* plain_ = nullptr;
+    QString text_;
+    bool locked_ = false;
+    int maxLength_ = 0;
+    QChar passwordChar_;
+    int alignment_ = 0;
+    bool writing_ = false;
+};
+
+// Rich text box (the amount in words on cheques): plain text with a font and a paragraph line spacing.
+class RichTextBox : public Control {
+    Q_OBJECT
+public:
+    explicit RichTextBox(QWidget* parent);
+    QString Text() const;
+    void setText(const QString& t);  // raises Change when it differs
+    bool Locked() const;
+    void setLocked(bool l);
+    void setLineSpacing(double twips);  // fixed distance between baselines; 0 = single
+    QTextEdit* editor() const { return edit_; }
+    bool canTakeFocus() const override { return true; }
+    QWidget* inputWidget() override;
+
+private:
+    QTextEdit* edit_;
+    double lineSpacing_ = 0;
+};
+
+}  // namespace forms
