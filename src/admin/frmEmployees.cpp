@@ -1,7 +1,8 @@
 #include "admin/frmEmployees.h"
 
-#include "data/ConnectionStrings.h"
 #include "admin/frmLogin.h"
+#include "data/ConnectionStrings.h"
+#include "data/FieldText.h"
 #include "platform/db/SqlText.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@ using namespace forms;
 
 namespace {
 
-using admin::trimBlanks;
+using data::trimBlanks;
 
 void setBoxLocked(Control* c, bool locked) {
     if (auto* t = qobject_cast<TextBox*>(c)) t->setLocked(locked);
@@ -104,7 +105,7 @@ void frmEmployees::ShowOperator() {
             {txt_phone, 5}, {txt_pass1, 6}, {txt_pass2, 6}, {cmb_sex, 7},    {txt_note, 8},
         };
         for (const auto& [box, position] : boxes) {
-            setTextOf(box, admin::fieldText(rs, position));
+            setTextOf(box, data::fieldText(rs, position));
         }
     }
     ShowRecordNo();

@@ -2,6 +2,7 @@
 
 #include "admin/frmLogin2.h"
 #include "data/ConnectionStrings.h"
+#include "data/FieldText.h"
 #include "platform/sys/FileDialog.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/vb/Conversions.h"
@@ -10,25 +11,6 @@
 static void initAdminResources() { Q_INIT_RESOURCE(admin); }
 
 namespace admin {
-
-db::Connection openSettingsConnection() {
-    db::Connection cn;
-    cn.setCursorLocation(db::adUseClient);
-    cn.Open(data::salaryConnectionString(data::SalaryVariant::B), QString(), QString(), -1);
-    return cn;
-}
-
-QString fieldText(const db::Recordset& rs, int position) {
-    const vb::Value v = rs.Fields(position).Value();
-    return v.isNull() ? QString() : v.toString();
-}
-
-QString trimBlanks(const QString& text) {
-    qsizetype from = 0, to = text.size();
-    while (from < to && text.at(from) == QLatin1Char(' ')) ++from;
-    while (to > from && text.at(to - 1) == QLatin1Char(' ')) --to;
-    return text.mid(from, to - from);
-}
 
 void initResources() {
     static const bool done = (initAdminResources(), true);
@@ -103,7 +85,7 @@ QList<forms::TextBox*> frmLogin::detailBoxes() const { return {txtSN, txtSA, txt
 // ---- Load step (both faces, and every hidden reload of the holder) ----
 
 void frmLogin::Form_Load() {
-    SchoolConnection = admin::openSettingsConnection();
+    SchoolConnection = data::openSettingsConnection();
     const QString SqlSource = QStringLiteral("Select * from bank");
     SchoolRecordset = db::Recordset();
     SchoolRecordset.Open(SqlSource, SchoolConnection, db::adOpenStatic, db::adLockOptimistic, -1);
@@ -115,7 +97,7 @@ void frmLogin::Form_Load() {
     const struct { forms::TextBox* box; int position; } fill[] = {
         {txtSN, 11}, {txtSA, 12}, {txtTN, 13}, {txtFN, 14}, {txtEA, 15}, {txtPicture, 16}, {txtZO, 19},
     };
-    for (const auto& f : fill) f.box->setText(admin::fieldText(SchoolRecordset, f.position));
+    for (const auto& f : fill) f.box->setText(data::fieldText(SchoolRecordset, f.position));
 
     cmd_apply->setEnabled(false);
     Command5->setEnabled(false);
@@ -152,7 +134,7 @@ void frmLogin::cmdOK_Click() {
         return;
     }
 
-    PasswordConnection = admin::openSettingsConnection();
+    PasswordConnection = data::openSettingsConnection();
     const QString SqlSource = QStringLiteral("Select * from custom");
     PasswordRecordset = db::Recordset();
     PasswordRecordset.Open(SqlSource, PasswordConnection, db::adOpenStatic, db::adLockOptimistic, -1);
@@ -280,7 +262,7 @@ void frmLogin::Command6_Click() {
 
 void frmLogin::numberFilter(forms::TextBox* box) {
     if (!vb::IsNumeric(box->Text())) box->setText(QString());
-    box->setText(admin::trimBlanks(box->Text()));
+    box->setText(data::trimBlanks(box->Text()));
     forms::SendKeys(QStringLiteral("{END}"));
 }
 

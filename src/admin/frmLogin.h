@@ -9,12 +9,6 @@
 
 namespace admin {
 
-// A new client-side connection to the current database, opened with the settings windows' spelling (B).
-db::Connection openSettingsConnection();
-// A column of the current row as text; Null shows as the empty text.
-QString fieldText(const db::Recordset& rs, int position);
-// The text without leading and trailing blanks (spaces only, as the classic Trim).
-QString trimBlanks(const QString& text);
 // Loads the program's pictures (":/admin/..."); every window that uses them calls it.
 void initResources();
 

@@ -1,6 +1,8 @@
 #include "admin/frmLogin2.h"
 
 #include "admin/frmLogin.h"
+#include "data/ConnectionStrings.h"
+#include "data/FieldText.h"
 #include "platform/db/SqlText.h"
 #include "platform/sys/Clock.h"
 #include "platform/vb/Format.h"
@@ -47,13 +49,13 @@ const forms::Design& frmLogin2::design() const {
 }
 
 QString frmLogin2::applyStatement(const QString& year, const QString& month) {
-    return QStringLiteral(" UPDATE Bank SET ") + QStringLiteral(" Year1 = '") + db::sqlText(admin::trimBlanks(year)) +
-           QStringLiteral("',") + QStringLiteral(" Month1 = '") + db::sqlText(admin::trimBlanks(month)) +
+    return QStringLiteral(" UPDATE Bank SET ") + QStringLiteral(" Year1 = '") + db::sqlText(data::trimBlanks(year)) +
+           QStringLiteral("',") + QStringLiteral(" Month1 = '") + db::sqlText(data::trimBlanks(month)) +
            QStringLiteral("'");
 }
 
 void frmLogin2::Form_Load() {
-    con = admin::openSettingsConnection();
+    con = data::openSettingsConnection();
     const QString SqlSource = QStringLiteral("Select * from Bank");
     rs = db::Recordset();
     rs.Open(SqlSource, con, db::adOpenStatic, db::adLockOptimistic, -1);
@@ -64,9 +66,9 @@ void frmLogin2::Form_Load() {
     const struct { forms::Label* label; int position; } labels[] = {
         {lblSN, 11}, {lblSA, 12}, {lblTN, 13}, {lblFN, 14}, {lblEA, 15}, {lblZO, 19},
     };
-    for (const auto& l : labels) l.label->setCaption(admin::fieldText(rs, l.position));
-    cmbYear1->setText(admin::fieldText(rs, 20));
-    cmbMonth1->setText(admin::fieldText(rs, 21));
+    for (const auto& l : labels) l.label->setCaption(data::fieldText(rs, l.position));
+    cmbYear1->setText(data::fieldText(rs, 20));
+    cmbMonth1->setText(data::fieldText(rs, 21));
 
     cmd_apply->setEnabled(false);
     cmd_Change->setEnabled(true);

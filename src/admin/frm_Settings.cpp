@@ -1,7 +1,8 @@
 #include "admin/frm_Settings.h"
 
-#include "data/ConnectionStrings.h"
 #include "admin/frmLogin.h"
+#include "data/ConnectionStrings.h"
+#include "data/FieldText.h"
 #include "platform/db/SqlText.h"
 #include "platform/vb/Conversions.h"
 
@@ -13,7 +14,7 @@ namespace {
 // The longest password the login box accepts.
 constexpr int MaxPasswordLength = 20;
 
-using admin::fieldText;
+using data::fieldText;
 
 // The window's handlers show a trapped error as its number followed by its description.
 template <class Steps> void trapped(Steps&& steps) { trapErrors(TrapText::NumberAndDescription, steps); }
@@ -124,7 +125,7 @@ void frm_Settings::cmd_Change_Click() {
 }
 
 bool frm_Settings::ValidateSettings() {
-    const QString password = admin::trimBlanks(txt_pass1->Text());
+    const QString password = data::trimBlanks(txt_pass1->Text());
     const struct {
         bool failed;
         const char* message;
@@ -159,7 +160,7 @@ void frm_Settings::cmd_apply_Click() {
         if (!ValidateSettings()) return;
         ViewOption = opt_tl->Value() ? 1 : opt_ce->Value() ? 2 : 3;
         const QString sql = " UPDATE Custom SET " +
-                            ("Pass = '" + db::sqlText(admin::trimBlanks(txt_pass1->Text())) + "', ") +
+                            ("Pass = '" + db::sqlText(data::trimBlanks(txt_pass1->Text())) + "', ") +
                             "Splashtime = " + db::sqlNumber(vb::CDbl(txt_splash->Text())) + ", " +
                             "Viewe = " + QString::number(ViewOption) + ", " +
                             "Welcome=" + QString::number(Check1->Value()) + ", " +

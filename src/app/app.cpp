@@ -2,6 +2,7 @@
 
 #include "admin/frmLogin.h"
 #include "admin/frmSpalsh.h"
+#include "data/ConnectionStrings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Form.h"
@@ -19,7 +20,7 @@ QString databaseProblem() {
         return QStringLiteral("The salary database cannot be used:\n%1\n\n%2").arg(path, why);
     };
     try {
-        db::Connection cn = admin::openSettingsConnection();
+        db::Connection cn = data::openSettingsConnection();
         // The tables every window reads, and the single rows of the settings tables.
         const struct { const char* table; bool needsRow; } tables[] = {
             {"SP", false}, {"Bank", true}, {"Custom", true}, {"Emptab", false},

@@ -23,4 +23,11 @@ QString backupConnectionString(const QString& path) {
     return "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path + ";Persist Security Info=False";
 }
 
+db::Connection openSettingsConnection() {
+    db::Connection cn;
+    cn.setCursorLocation(db::adUseClient);
+    cn.Open(salaryConnectionString(SalaryVariant::B), QString(), QString(), -1);
+    return cn;
+}
+
 }  // namespace data

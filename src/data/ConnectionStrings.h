@@ -1,6 +1,8 @@
 #pragma once
 // The connection strings of the program, each written once.
 
+#include "platform/db/Connection.h"
+
 #include <QString>
 
 namespace data {
@@ -9,6 +11,9 @@ namespace data {
 // A and A2 "...;Persist Security Info=False", B "...;Jet OLEDB", C with the database password.
 enum class SalaryVariant { A, A2, B, C };
 QString salaryConnectionString(SalaryVariant variant);
+
+// A new client-side connection to the current database, opened with the settings windows' spelling (B).
+db::Connection openSettingsConnection();
 
 // A backup copy of the database, opened by its full path.
 QString backupConnectionString(const QString& path);

@@ -1,8 +1,6 @@
 #include "data/SalaryRecord.h"
 
 #include "platform/db/Recordset.h"
-#include "platform/forms/Form.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vb/Conversions.h"
 
 #include <QHash>
@@ -162,25 +160,4 @@ bool salaryRowTexts(const db::Recordset& rs, QStringList* texts, QString* proble
     *texts = std::move(out);
     return true;
 }
-
-void showSalaryTexts(forms::Form& w, const QStringList& texts) {
-    for (const SalaryField& f : SalaryFields) forms::setTextOf(w.control(QString::fromLatin1(f.box)), texts.value(f.pos));
-}
-
-bool showSalaryRow(forms::Form& w, const db::Recordset& rs) {
-    QStringList texts;
-    QString problem;
-    // The whole row is checked before the first box is written: the screen never mixes two teachers.
-    if (!salaryRowTexts(rs, &texts, &problem)) {
-        forms::MsgBox(QStringLiteral("Record %1 of %2 cannot be shown: %3.\nThe screen keeps the record it showed.")
-                          .arg(rs.AbsolutePosition())
-                          .arg(rs.RecordCount())
-                          .arg(problem),
-                      forms::vbExclamation, QStringLiteral("Salary Database"));
-        return false;
-    }
-    showSalaryTexts(w, texts);
-    return true;
-}
-
 }  // namespace data

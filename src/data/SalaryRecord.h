@@ -7,7 +7,6 @@
 #include <array>
 
 namespace db { class Recordset; }
-namespace forms { class Form; }
 
 namespace data {
 
@@ -46,13 +45,4 @@ const QStringList& titleList();       // cmbTitle: 0 "Mr. " ... (each with its t
 // Null, a number column holds no number, or a value cannot be shown; the texts are then incomplete and
 // must not be shown.
 bool salaryRowTexts(const db::Recordset& rs, QStringList* texts, QString* problem);
-
-// Writes the 46 texts into the boxes of window w by position (a combo takes its text whether or not it
-// is in its list). Every write that changes a box raises its Change.
-void showSalaryTexts(forms::Form& w, const QStringList& texts);
-
-// Shows the current row of rs in w's boxes when the whole row can be shown. Otherwise says why in a
-// message box and writes nothing, so the screen keeps the record it showed; returns false then.
-bool showSalaryRow(forms::Form& w, const db::Recordset& rs);
-
 }  // namespace data

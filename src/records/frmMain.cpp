@@ -1,12 +1,13 @@
 // The main window: layout, loading, navigation, the record counter, the live totals and the pass.
 #include "records/frmMain.h"
 
-#include "data/ConnectionStrings.h"
 #include "admin/frmLogin.h"
+#include "data/ConnectionStrings.h"
 #include "data/SalaryRecord.h"
 #include "figures/LiveTotals.h"
 #include "platform/vb/Value.h"
 #include "records/MoneyPass.h"
+#include "records/SalaryRowShowing.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -337,7 +338,7 @@ void frmMain::LockRecordBoxes(bool locked) {
 }
 
 bool frmMain::ShowCurrentRow() {
-    if (!data::showSalaryRow(*this, rs)) return false;
+    if (!records::showSalaryRow(*this, rs)) return false;
     Label89->setCaption(txtDedu1->Text());
     return true;
 }

@@ -9,6 +9,7 @@
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Value.h"
+#include "records/SalaryRowShowing.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -272,7 +273,7 @@ void frmMain::cmdCancel_Click() {
     if (!hasRows(*this)) {
         // No row to step to: the abandoned record leaves the screen as an empty table shows it.
         figures::LiveTotals::Hold hold;
-        data::showSalaryTexts(*this, QStringList());
+        records::showSalaryTexts(*this, QStringList());
         Label89->setCaption(QString());
     }
     setButtons(*this, Mode::Browse);

@@ -3,6 +3,8 @@
 #include "records/frmMain.h"
 
 #include "admin/frmLogin.h"
+#include "data/ConnectionStrings.h"
+#include "data/FieldText.h"
 #include "platform/report/RecordsetRows.h"
 #include "platform/sys/Printer.h"
 #include "summaries/DR17.h"
@@ -47,13 +49,13 @@ void blankPaperSetUp(frmMain& w, bool warnLogo) {
 // cannot be read. A Null detail shows as an empty box.
 bool readSchoolDetails(frmMain& w) {
     try {
-        db::Connection cn = admin::openSettingsConnection();
+        db::Connection cn = data::openSettingsConnection();
         const QString SqlSource = QStringLiteral("Select * from Bank");
         db::Recordset rs;
         rs.Open(SqlSource, cn, db::adOpenStatic, db::adLockOptimistic, -1);
         const QList<forms::TextBox*> boxes = detailBoxes(w);
         QStringList texts;
-        for (int i = 0; i < boxes.size(); ++i) texts << admin::fieldText(rs, 11 + i);
+        for (int i = 0; i < boxes.size(); ++i) texts << data::fieldText(rs, 11 + i);
         for (int i = 0; i < boxes.size(); ++i) boxes[i]->setText(texts[i]);
         return true;
     } catch (const vb::Error& e) {

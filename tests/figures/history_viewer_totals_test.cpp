@@ -3,6 +3,7 @@
 #include "figures/LiveTotals.h"
 #include "platform/vb/Conversions.h"
 #include "records/MoneyPass.h"
+#include "records/SalaryRowShowing.h"
 #include "support/WindowTest.h"
 
 namespace {
@@ -113,7 +114,7 @@ TEST_F(HistoryViewerTotalsTest, PassEndsWithTwoDecimalsEverywhere) {
         {"BS", "950"}, {"CoLe", "12.5"}, {"FA", "0.125"}, {"Incre", "0.375"}, {"SpA", "2.499"}, {"WNOP", "-3"},
         {"Welfare", "125.25"}, {"WFTot", "999"}, {"BLTot", "77"}};
     for (auto [column, value] : stored) texts[data::salaryFieldByColumn(column)->pos] = value;
-    data::showSalaryTexts(*w, texts);
+    records::showSalaryTexts(*w, texts);
     EXPECT_EQ(get("txtWFTot"), "999");  // stored, written after all its inputs
     EXPECT_EQ(get("txtBLoan"), "77");
 

@@ -2,6 +2,7 @@
 
 #include "admin/frmLogin.h"
 #include "records/MoneyPass.h"
+#include "records/SalaryRowShowing.h"
 
 namespace {
 const QStringList entered{"txtBS",        "txtCoLE",         "txtFA",          "txtIncre",        "txtSpA",
@@ -31,7 +32,7 @@ TEST_F(MainWindowTest, LoadFormatsEveryMoneyBox) {
     QString problem;
     ASSERT_TRUE(data::salaryRowTexts(w->rs, &texts, &problem));
     const QStringList before = screen(w);
-    data::showSalaryTexts(*w, texts);
+    records::showSalaryTexts(*w, texts);
     EXPECT_TRUE(records::runMoneyPass(*w, records::gridPass()));
     QStringList after = screen(w);
     EXPECT_EQ(text(w, "txtDedu2"), "950.00");

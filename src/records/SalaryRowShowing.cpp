@@ -1,0 +1,32 @@
+#include "records/SalaryRowShowing.h"
+
+#include "data/SalaryRecord.h"
+#include "platform/db/Recordset.h"
+#include "platform/forms/Form.h"
+
+namespace records {
+
+using data::SalaryField;
+using data::SalaryFields;
+
+void showSalaryTexts(forms::Form& w, const QStringList& texts) {
+    for (const SalaryField& f : SalaryFields) forms::setTextOf(w.control(QString::fromLatin1(f.box)), texts.value(f.pos));
+}
+
+bool showSalaryRow(forms::Form& w, const db::Recordset& rs) {
+    QStringList texts;
+    QString problem;
+    // The whole row is checked before the first box is written: the screen never mixes two teachers.
+    if (!data::salaryRowTexts(rs, &texts, &problem)) {
+        forms::MsgBox(QStringLiteral("Record %1 of %2 cannot be shown: %3.\nThe screen keeps the record it showed.")
+                          .arg(rs.AbsolutePosition())
+                          .arg(rs.RecordCount())
+                          .arg(problem),
+                      forms::vbExclamation, QStringLiteral("Salary Database"));
+        return false;
+    }
+    showSalaryTexts(w, texts);
+    return true;
+}
+
+}  // namespace records
