@@ -6,9 +6,9 @@
 #include "platform/db/SqlText.h"
 
 #include <QApplication>
+#include <stdexcept>
 
 using namespace forms;
-
 
 namespace {
 
@@ -16,7 +16,8 @@ using data::trimBlanks;
 
 void setBoxLocked(Control* c, bool locked) {
     if (auto* t = qobject_cast<TextBox*>(c)) t->setLocked(locked);
-    else static_cast<ComboBox*>(c)->setLocked(locked);
+    else if (auto* b = qobject_cast<ComboBox*>(c)) b->setLocked(locked);
+    else throw std::logic_error("frmEmployees: " + c->Name().toStdString() + " is neither a text box nor a combo box");
 }
 
 // The window's handlers show a trapped error by its description alone.

@@ -178,6 +178,25 @@ qint64 nextTeacherNumber(frmMain& w) {
     return top.isNull() ? 1 : qint64(std::floor(top.toDouble())) + 1;
 }
 
+// After an add that cannot go on: browse mode on the record set's current row (the teacher shown before
+// "Add"), or the empty screen of an empty table. A row that cannot be shown leaves "Update" off, so nothing
+// typed over the abandoned texts can be saved into another row.
+void leaveAbandonedAdd(frmMain& w) {
+    bool shown = false;
+    if (hasRows(w) && w.rs.AbsolutePosition() >= 1) {
+        shown = w.ShowCurrentRow();
+        if (shown) w.FormatAmounts();
+    } else {
+        figures::LiveTotals::Hold hold;
+        records::showSalaryTexts(w, QStringList());
+        w.Label89->setCaption(QString());
+        shown = true;
+    }
+    enterMode(w, Mode::Browse);
+    if (!shown) w.cmdUpdate->setEnabled(false);
+    w.ShowRecordNo();
+}
+
 }  // namespace
 
 void frmMain::cmdAdd_Click() {
@@ -243,10 +262,21 @@ void frmMain::cmdSave_Click() {
         rs.Update();
     } catch (const vb::Error& e) {
         // Nothing half-written: drop the assigned fields; a new row stays pending for the next attempt.
+        QString restart;
         try {
             rs.CancelUpdate();
             if (mode == Mode::Add) rs.AddNew();
-        } catch (const vb::Error&) {
+        } catch (const vb::Error& again) {
+            restart = again.description();
+        }
+        if (mode == Mode::Add && !restart.isEmpty()) {
+            // Without a pending new row the next "Save" would write over the current teacher: the add ends.
+            MsgBox(QStringLiteral("The record could not be saved: %1\nNothing was written, and a new record cannot be "
+                                  "started again: %2\nThe typed record is abandoned.")
+                       .arg(e.description(), restart),
+                   forms::vbOKOnly | forms::vbCritical, QStringLiteral("Error"));
+            leaveAbandonedAdd(*this);
+            return;
         }
         MsgBox(QStringLiteral("The record could not be saved: %1\nNothing was written; the screen keeps what was typed.")
                    .arg(e.description()),

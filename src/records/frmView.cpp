@@ -4,21 +4,30 @@
 #include "records/MoneyPass.h"
 #include "records/frmMain.h"
 
+#include <stdexcept>
+
 namespace {
 forms::Form* mainWindow() { return forms::form<frmMain>(); }
+
+// The pick's target is the main window; any other is a programming mistake.
+frmMain& mainOf(forms::Form& target) {
+    auto* w = dynamic_cast<frmMain*>(&target);
+    if (!w) throw std::logic_error("frmView: the pick's target " + target.formName().toStdString() + " is not frmMain");
+    return *w;
+}
 
 QString salaryDatabase() { return data::salaryConnectionString(data::SalaryVariant::A); }
 
 // "Save" is shown exactly while the main window adds or edits a record: a pick would overwrite it.
 bool mainWindowBrowsing(forms::Form& target) {
-    if (!static_cast<frmMain&>(target).EditingRecord()) return true;
+    if (!mainOf(target).EditingRecord()) return true;
     forms::MsgBox(QStringLiteral("A record is being added or edited in the main window.\n"
                                  "Save or cancel it before picking another record."),
                   forms::vbExclamation, QStringLiteral("Salary Database"));
     return false;
 }
 
-void switchOffUpdate(forms::Form& target) { static_cast<frmMain&>(target).cmdUpdate->setEnabled(false); }
+void switchOffUpdate(forms::Form& target) { mainOf(target).cmdUpdate->setEnabled(false); }
 }  // namespace
 
 const forms::Design& frmView::design() const {

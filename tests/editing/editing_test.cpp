@@ -245,6 +245,28 @@ TEST_F(EditTest, FailedWriteLeavesNothingHalfWritten) {
     }
 }
 
+// A failed save while adding, when no new record can be started again, ends the add: the next "Save" cannot
+// write the typed record over the teacher the record set is on.
+TEST_F(EditTest, FailedSaveThatCannotRestartTheAddLeavesAddMode) {
+    teacher(1, {{"BS", 1000}});
+    teacher(2, {{"BS", 2000}});
+    frmMain* w = openShown();
+    click(w->cmdAdd);
+    w->txtName->setText("Typed Over");
+    const auto stored = rows();
+    w->rs.setLockType(db::adLockReadOnly);  // neither the write nor a new record is possible any more
+    expectMsgBoxContaining("a new record cannot be started again");
+    click(w->cmdSave);
+    verifyMsgBoxes();
+    EXPECT_FALSE(w->EditingRecord());
+    EXPECT_FALSE(w->cmdSave->Visible());
+    EXPECT_EQ(w->txtName->Text(), "Teacher 1");
+    w->rs.setLockType(db::adLockOptimistic);
+    w->cmdSave_Click();  // what a second "Save" would do
+    EXPECT_EQ(rows(), stored);
+    EXPECT_EQ(column(1, "Name"), "Teacher 1");
+}
+
 // "Cancel" after "Add" drops the new row and shows the row after the one that was current.
 TEST_F(EditTest, CancelAfterAdd) {
     struct Case {

@@ -136,7 +136,7 @@ void ComboBox::setSelLength(int n) {
     QLineEdit* le = combo_->lineEdit();
     if (!le) return;
     const int start = SelStart();
-    n = std::clamp(n, 0, int(text_.size()) - start);
+    n = std::clamp(n, 0, std::max(0, int(text_.size()) - start));  // the bounds never cross
     if (n == 0) le->setCursorPosition(start);
     else le->setSelection(start, n);
 }

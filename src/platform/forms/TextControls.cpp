@@ -134,7 +134,7 @@ void TextBox::setSelStart(int s) {
 }
 void TextBox::setSelLength(int n) {
     const int start = SelStart();
-    n = std::clamp(n, 0, int(text_.size()) - start);
+    n = std::clamp(n, 0, std::max(0, int(text_.size()) - start));  // the bounds never cross
     if (line_) {
         if (n == 0) line_->setCursorPosition(start);
         else line_->setSelection(start, n);
