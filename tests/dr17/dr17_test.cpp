@@ -7,11 +7,11 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Printer.h"
 #include "summaries/DR17.h"
+#include "support/PdfText.h"
 #include "support/TempProgram.h"
 
 #include <QFontMetricsF>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -33,13 +33,6 @@ const QVariantMap kTeachers[] = {
     {{"TeaNo", 2}, {"Title", "Mrs. "}, {"Name", "Kamala Silva"}, {"PSNo", "1190"}, {"BS", 15000.5}, {"Total", 15000.5},
      {"Dedu", 1000}, {"Dedu2", 14000.5}},
 };
-
-QString pdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class DR17Test : public ::testing::Test {
 protected:

@@ -4,11 +4,11 @@
 #include "admin/frmLogin.h"
 #include "platform/report/Preview.h"
 #include "summaries/Layouts.h"
+#include "support/PdfText.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 
 using report::Document;
 using report::Page;
@@ -29,13 +29,6 @@ const std::pair<const char*, QString> kHeading[] = {
     {"Label51", "Fax No :   " + kFax},
     {"Label52", "Email :   " + kMail},
 };
-
-QString pdfText(const QString& pdf) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class PrintPanelTest : public MainWindowTest {
 protected:

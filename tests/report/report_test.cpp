@@ -7,12 +7,12 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Printer.h"
 #include "platform/vb/Format.h"
+#include "support/PdfText.h"
 #include "support/TempProgram.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -70,13 +70,6 @@ const Document& shown(Report& r) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(r.preview() && r.preview()->laidOut());
     return r.preview()->document();
-}
-
-QString pdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 class ReportTest : public ::testing::Test {

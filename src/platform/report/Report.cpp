@@ -162,4 +162,10 @@ Report& instance(const QString& name, const Factory& factory) {
     return instance(name);
 }
 
+void resetReports() {
+    Registry& reg = registry();
+    reg.reports.clear();  // each report deletes its preview, and with it a layout still pending
+    reg.factories.clear();
+}
+
 }  // namespace report

@@ -107,4 +107,7 @@ Report& instance(const QString& name);
 // The same, registering the factory first when the name is not known yet.
 Report& instance(const QString& name, const Factory& factory);
 
+// Tests: drops every report object with its preview and forgets every layout; the next use starts afresh.
+void resetReports();
+
 }  // namespace report
