@@ -231,7 +231,7 @@ TEST_F(PrintPanelTest, PreviewPrintsAndExportsPdf) {
     const Document doc = print();
     ASSERT_EQ(doc.pages.size(), 3u);
     report::PreviewWindow* preview = DR17().preview();
-    EXPECT_TRUE(preview->print());
+    EXPECT_EQ(preview->print(), sys::PrintResult::Printed);
     ASSERT_EQ(printJobs().size(), 1);
     EXPECT_EQ(printJobs()[0].pages, 3);
     EXPECT_EQ(printJobs()[0].orientation, 1);
@@ -274,7 +274,7 @@ TEST_F(PrintPanelTest, OrientationIsTheOneInForceAtShow) {
     EXPECT_EQ(doc.orientation, 1);
     EXPECT_EQ(doc.paper, QSize(report::kA4Width, report::kA4Height));
     EXPECT_EQ(doc.pages.size(), 3u);
-    ASSERT_TRUE(DR17().preview()->print());
+    ASSERT_EQ(DR17().preview()->print(), sys::PrintResult::Printed);
     ASSERT_EQ(printJobs().size(), 1);
     EXPECT_EQ(printJobs()[0].orientation, 1);
 }
@@ -284,6 +284,8 @@ TEST_F(PrintPanelTest, CaptionsSetAfterShowAppear) {
     click(w->Command4);
     DR17().Sections("Section3").Controls("Label57").setCaption("Written after Show");
     const Document doc = shown();
+    EXPECT_TRUE(DR17().preview()->laidOut());
+    ASSERT_EQ(doc.pages.size(), 3u);
     for (const Page& p : doc.pages) EXPECT_EQ(p.text("Label57"), "Written after Show");
 }
 

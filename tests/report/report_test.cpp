@@ -84,6 +84,7 @@ protected:
     void SetUp() override {
         sys::printer().setRecording(true);
         sys::printer().clearJobs();
+        sys::printer().resetRecording();
         sys::printer().setOrientation(1);
         sys::setFixedNow(QDateTime(QDate(2009, 12, 31), QTime(10, 0)));
     }

@@ -1,5 +1,6 @@
 #include "platform/forms/Form.h"
 
+#include "platform/sys/Printer.h"
 #include "platform/sys/ProgramFolder.h"
 
 #include <QApplication>
@@ -705,6 +706,7 @@ void setupPlatform() {
     }
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QCoreApplication::setApplicationName(sys::appTitle());
+    sys::printer().setFailureNotice([](const QString& text) { MsgBox(text, vbExclamation, QStringLiteral("Print")); });
 }
 
 void DoEvents() { QCoreApplication::processEvents(); }

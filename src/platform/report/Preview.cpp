@@ -109,6 +109,15 @@ PreviewWindow::PreviewWindow(const QString& title) : QWidget(nullptr, Qt::Window
 void PreviewWindow::setDocument(Document doc) {
     doc_ = std::move(doc);
     laidOut_ = true;
+    failure_.clear();
+    page_ = 0;
+    refresh();
+}
+
+void PreviewWindow::clear(const QString& failure) {
+    doc_ = Document{};
+    laidOut_ = false;
+    failure_ = failure;
     page_ = 0;
     refresh();
 }
@@ -126,7 +135,9 @@ void PreviewWindow::setZoom(double zoom) {
 
 void PreviewWindow::refresh() {
     const int n = int(doc_.pages.size());
-    pageLabel_->setText(n ? QStringLiteral("Page %1 of %2").arg(page_ + 1).arg(n) : QString());
+    pageLabel_->setText(n                      ? QStringLiteral("Page %1 of %2").arg(page_ + 1).arg(n)
+                        : failure_.isEmpty() ? QString()
+                                             : QStringLiteral("The report could not be laid out: %1").arg(failure_));
     first_->setEnabled(page_ > 0);
     prev_->setEnabled(page_ > 0);
     next_->setEnabled(page_ + 1 < n);
@@ -136,8 +147,8 @@ void PreviewWindow::refresh() {
     view_->updateSize();
 }
 
-bool PreviewWindow::print() {
-    if (doc_.pages.empty()) return false;
+sys::PrintResult PreviewWindow::print() {
+    if (doc_.pages.empty()) return sys::PrintResult::Cancelled;
     return printDocument(doc_, this);
 }
 
