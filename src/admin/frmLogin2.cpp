@@ -93,7 +93,19 @@ void frmLogin2::cmd_Change_Click() {
 }
 
 void frmLogin2::cmd_apply_Click() {
-    con.Execute(applyStatement(cmbYear1->Text(), cmbMonth1->Text()), -1);
+    // Success only once the Bank row holds the new month; otherwise the boxes stay open to try again.
+    QString failure;
+    try {
+        if (con.Execute(applyStatement(cmbYear1->Text(), cmbMonth1->Text()), -1) == 0)
+            failure = QStringLiteral("The database holds no school details row.");
+    } catch (const vb::Error& e) {
+        failure = e.description();
+    }
+    if (!failure.isEmpty()) {
+        forms::MsgBox(QStringLiteral("The pay period could not be stored.\n") + failure, forms::vbCritical,
+                      QStringLiteral("New Entry"));
+        return;
+    }
     cmbYear1->setLocked(true);
     cmbMonth1->setLocked(true);
     forms::MsgBox(QStringLiteral("Successfully Changed"), forms::vbOKOnly, QStringLiteral("Success"));

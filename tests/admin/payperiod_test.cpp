@@ -102,6 +102,35 @@ TEST_F(PayPeriodTest, ApplyStoresWhateverTheBoxesHoldTrimmedWithQuotesIntact) {
     }
 }
 
+// "Apply" that changes no row, or fails, says so; the boxes stay open, and apply once the row is back.
+TEST_F(PayPeriodTest, ApplyThatStoresNothingIsNotReportedAsDone) {
+    const struct { const char* what; const char* sql; const char* undo; const char* reason; } cases[] = {
+        {"no Bank row", "CREATE TABLE Kept AS SELECT * FROM Bank; DELETE FROM Bank",
+         "INSERT INTO Bank SELECT * FROM Kept; DROP TABLE Kept", "The database holds no school details row."},
+        {"no Bank table", "ALTER TABLE Bank RENAME TO Bank2", "ALTER TABLE Bank2 RENAME TO Bank", "no such table: Bank"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::resetProgram();
+        auto* w = openFromMain("2");
+        click(w->cmd_Change);
+        program->exec(c.sql);
+        expectMsgBox(QString("The pay period could not be stored.\n") + c.reason, forms::vbCritical, "New Entry");
+        click(w->cmd_apply);
+        verifyMsgBoxes();
+        EXPECT_FALSE(w->cmbYear1->Locked());
+        EXPECT_FALSE(w->cmbMonth1->Locked());
+        EXPECT_TRUE(w->cmd_apply->isEnabled());
+        for (auto* b : {w->cmd_Change, w->cmdOK, w->cmd_close}) EXPECT_FALSE(b->isEnabled()) << b->Name().toStdString();
+
+        program->exec(c.undo);
+        applyOk(w);
+        EXPECT_EQ(storedMonth(), QStringList({"2012", "June"}));
+        EXPECT_TRUE(w->cmdOK->isEnabled());
+        program->exec("UPDATE Bank SET Year1 = '2010', Month1 = 'January'");
+    }
+}
+
 TEST_F(PayPeriodTest, NextShowsTheMainWindowWithTheUntrimmedBoxes) {
     auto* w = openFromMain("2");
     click(w->cmd_Change);
