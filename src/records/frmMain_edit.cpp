@@ -121,13 +121,18 @@ void badNumber(frmMain& w, forms::Control* box, const QString& text) {
     w.FocusAndSelect(box);
 }
 
-// The teacher number must be whole and held by no other row.
+// The teacher number must be whole, 1 or more, and held by no other row.
 bool teacherNumberAccepted(frmMain& w, Mode mode) {
     qint64 n = 0;
     if (!wholeNumber(w.txtTeaNo->Text(), &n)) {
         badNumber(w, w.txtTeaNo,
                   QStringLiteral("The teacher number \"%1\" is not a whole number.\nNothing was saved.")
                       .arg(w.txtTeaNo->Text()));
+        return false;
+    }
+    if (n < 1) {
+        badNumber(w, w.txtTeaNo,
+                  QStringLiteral("The teacher number \"%1\" is below 1.\nNothing was saved.").arg(w.txtTeaNo->Text()));
         return false;
     }
     int others = rowsWithNumber(w, n);
@@ -143,6 +148,25 @@ bool teacherNumberAccepted(frmMain& w, Mode mode) {
         return false;
     }
     return true;
+}
+
+// What a school can pay: whole cents, below a trillion, and no negative earning or deduction (the
+// derived totals may go below zero; the net pay has its own refusal).
+struct AmountLimit {
+    const char* what;
+    const char* advice;
+};
+const AmountLimit* brokenLimit(const data::SalaryField& f, double amount) {
+    static const AmountLimit tooLarge{"is too large", "Amounts must stay below 1,000,000,000,000. Nothing was saved."};
+    static const AmountLimit negative{"is below zero", "Nothing was saved."};
+    static const AmountLimit cents{"has more than two decimals", "Please type it in rupees and cents. Nothing was saved."};
+    if (std::abs(amount) >= 1e12) return &tooLarge;
+    if (amount < 0 && f.group != data::SalaryGroup::Derived) return &negative;
+    // Below a trillion the general number text shows every cent, and nothing finer when there is none.
+    const QString shown = vb::numberText(amount);
+    const qsizetype point = shown.indexOf(QLatin1Char('.'));
+    if (shown.contains(QLatin1Char('E')) || (point >= 0 && shown.size() - point - 1 > 2)) return &cents;
+    return nullptr;
 }
 
 // Every amount must be a number that the live totals read as it will be stored.
@@ -165,6 +189,11 @@ bool amountsAccepted(frmMain& w) {
                                      "Nothing was saved.")
                           .arg(boxLabel(f), text, vb::numberText(stored),
                                std::isfinite(read) ? vb::numberText(read) : QStringLiteral("too large")));
+            return false;
+        }
+        if (const AmountLimit* broken = brokenLimit(f, stored)) {
+            badNumber(w, box, QStringLiteral("The amount in \"%1\" %2: \"%3\".\n%4")
+                                  .arg(boxLabel(f), QLatin1String(broken->what), text, QLatin1String(broken->advice)));
             return false;
         }
     }
