@@ -206,6 +206,12 @@ qint64 nextTeacherNumber(frmMain& w) {
     return top.isNull() ? 1 : qint64(std::floor(top.toDouble())) + 1;
 }
 
+// The question of "Cancel", also asked when the window is closed while a record is being added or edited.
+bool cancelConfirmed() {
+    return MsgBox(QStringLiteral("Do you really want to cancel this update?"), forms::vbYesNo | forms::vbExclamation,
+                  QStringLiteral("CANCEL")) == forms::vbYes;
+}
+
 }  // namespace
 
 void frmMain::cmdAdd_Click() {
@@ -289,9 +295,7 @@ void frmMain::cmdSave_Click() {
 }
 
 void frmMain::cmdCancel_Click() {
-    if (MsgBox(QStringLiteral("Do you really want to cancel this update?"), forms::vbYesNo | forms::vbExclamation,
-               QStringLiteral("CANCEL")) != forms::vbYes)
-        return;
+    if (!cancelConfirmed()) return;
     if (rs.State() != 0) rs.CancelUpdate();
     // The abandoned texts leave the screen first, so that a row after it that cannot be shown leaves the
     // record set's current row on the screen, not what "Update" and "Save" would write over it.
@@ -306,6 +310,18 @@ void frmMain::cmdCancel_Click() {
     }
     setButtons(*this, Mode::Browse);
     LockRecordBoxes(true);
+}
+
+// Closing from the title bar (or Alt+F4) while a record is being added or edited: the typing is dropped
+// only when the user says so, as with "Cancel"; the window then closes.
+void frmMain::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    if (UnloadMode != forms::vbFormControlMenu || !EditingRecord()) return;
+    if (!cancelConfirmed()) {
+        Cancel = 1;
+        return;
+    }
+    if (rs.State() != 0) rs.CancelUpdate();
+    enterMode(*this, Mode::Browse);
 }
 
 void frmMain::cmdClear_Click() {

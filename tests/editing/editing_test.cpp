@@ -309,6 +309,49 @@ TEST_F(EditTest, CancelAfterAdd) {
     }
 }
 
+// Closing the window from its title bar while a record is being added or edited asks as "Cancel" does:
+// No keeps the window and the typing, Yes drops the typing and closes. In browse mode it just closes.
+TEST_F(EditTest, CloseWhileAddingOrEditingAsksFirst) {
+    for (bool adding : {true, false}) {
+        SCOPED_TRACE(adding ? "adding" : "editing");
+        restart();
+        for (int no = 1; no <= 2; ++no) teacher(no, {{"BS", no * 100}});
+        frmMain* w = openShown();
+        if (adding) click(w->cmdAdd);
+        else edit(w);
+        const QString mode = modeOf(w);
+        w->txtName->setText("Typed Name");
+        w->txtBS->setText("555");
+        const auto stored = rows();
+
+        expectMsgBox("Do you really want to cancel this update?", forms::vbYesNo | forms::vbExclamation, "CANCEL",
+                     forms::vbNo);
+        closeWindow(w);
+        verifyMsgBoxes();
+        ASSERT_TRUE(forms::isLoaded<frmMain>());
+        EXPECT_TRUE(w->Visible());
+        EXPECT_EQ(modeOf(w), mode);
+        EXPECT_EQ(w->txtName->Text(), "Typed Name");
+        EXPECT_EQ(w->txtBS->Text(), "555");
+
+        expectMsgBox("Do you really want to cancel this update?", forms::vbYesNo | forms::vbExclamation, "CANCEL",
+                     forms::vbYes);
+        closeWindow(w);
+        verifyMsgBoxes();
+        EXPECT_FALSE(forms::isLoaded<frmMain>());
+        EXPECT_EQ(rows(), stored);
+        EXPECT_EQ(rows().size(), 2);
+    }
+
+    restart();
+    teacher(1);
+    frmMain* w = openShown();
+    const auto boxes = msgBoxes().size();
+    closeWindow(w);
+    EXPECT_EQ(msgBoxes().size(), boxes);
+    EXPECT_FALSE(forms::isLoaded<frmMain>());
+}
+
 // "Clear" zeroes the figures; "Cancel" then keeps the stored row, "Save" stores the zeros.
 TEST_F(EditTest, ClearThenCancelOrSave) {
     for (bool saving : {false, true}) {
