@@ -158,6 +158,8 @@ void frmLogin::cmdOK_Click() {
     PasswordRecordset.Open(SqlSource, PasswordConnection, db::adOpenStatic, db::adLockOptimistic, -1);
 
     if (cmb_as->Text() != QLatin1String("Administrator")) {
+        forms::MsgBox(QStringLiteral("Only the administrator may log in."), forms::vbOKOnly | forms::vbInformation,
+                      QStringLiteral("Login"));
         Unload();
         return;
     }

@@ -129,11 +129,13 @@ TEST_F(StartupTest, StoredPasswordThatIsNullOrEmptyAdmitsNobody) {
     }
 }
 
-TEST_F(StartupTest, AnotherRoleClosesTheLoginAndEndsTheProgram) {
+TEST_F(StartupTest, AnotherRoleIsToldSoThenTheProgramEnds) {
     auto* w = showLogin();
     w->cmb_as->setText("Clerk");
     type(w->txt_pass, "admin");
+    expectMsgBox("Only the administrator may log in.", forms::vbOKOnly | vbInformation, "Login");
     click(w->cmdOK);
+    verifyMsgBoxes();
     EXPECT_FALSE(forms::isLoaded<frmLogin>());
     EXPECT_FALSE(forms::isLoaded<frmLogin2>());
     EXPECT_TRUE(forms::programEnded());
