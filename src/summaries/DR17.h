@@ -12,8 +12,9 @@
 report::Layout layoutDR17();
 
 // What one print of the salary particulars puts on the sheets. Blank paper gets the school's
-// heading, logo and the pay month; letter-head paper carries the heading already, so a letter-head
-// print clears what an earlier blank-paper print left. The footer shows the school name on both.
+// heading and logo; letter-head paper carries the heading already, so a letter-head print clears what
+// an earlier blank-paper print left. Both get the pay month in each teacher's statement and the school
+// name in the footer.
 struct ParticularsPaper {
     bool letterHead = false;
     QString logo;  // picture file of the school logo ("\" separators allowed); "" for none

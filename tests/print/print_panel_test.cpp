@@ -89,7 +89,8 @@ protected:
     }
     static void expectLetterHead(const Page& p) {
         for (const auto& [label, text] : kHeading) EXPECT_EQ(p.text(label), "") << label;
-        EXPECT_EQ(p.text("Label62"), "");
+        // the pay month belongs to each teacher's statement, not to the heading
+        EXPECT_EQ(p.text("Label62"), "2009 December");
         EXPECT_EQ(p.text("Label57"), kSchool);
         EXPECT_FALSE(p.find("Image1"));
     }
@@ -137,8 +138,8 @@ TEST_F(PrintPanelTest, EnterMovesThroughTheDetailsAndStopsAtEmail) {
     }
 }
 
-// Blank paper prints the heading, logo and pay period; letter head clears what the blank-paper print
-// left in the report; blank paper brings them back.
+// Blank paper prints the heading, logo and pay period; letter head prints the pay period and clears the
+// heading and logo that the blank-paper print left in the report; blank paper brings them back.
 TEST_F(PrintPanelTest, BlankPaperAndLetterHead) {
     openPanel();
     Document doc = print();
