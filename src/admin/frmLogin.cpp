@@ -152,24 +152,14 @@ void frmLogin::cmdOK_Click() {
         return;
     }
 
-    PasswordConnection = admin::openSettingsConnection();
-    const QString SqlSource = QStringLiteral("Select * from custom");
-    PasswordRecordset = db::Recordset();
-    PasswordRecordset.Open(SqlSource, PasswordConnection, db::adOpenStatic, db::adLockOptimistic, -1);
-
+    openPasswordPair();
     if (cmb_as->Text() != QLatin1String("Administrator")) {
         forms::MsgBox(QStringLiteral("Only the administrator may log in."), forms::vbOKOnly | forms::vbInformation,
                       QStringLiteral("Login"));
         Unload();
         return;
     }
-    if (txt_pass->Text().isEmpty()) {
-        forms::MsgBox(QStringLiteral("Please enter password."), forms::vbInformation, QStringLiteral("Password missing"));
-        txt_pass->SetFocus();
-        return;
-    }
-    const vb::Value stored = PasswordRecordset.Fields(0).Value();
-    if (!stored.isNull() && stored.toString() == txt_pass->Text()) {
+    if (passwordAccepted()) {
         PasswordRecordset.Close();
         forms::form<frmLogin2>()->Show();
         forms::form<frmLogin2>()->Text1->setText(QStringLiteral("1"));
@@ -178,10 +168,29 @@ void frmLogin::cmdOK_Click() {
         Hide();
         forms::DoEvents();
         Unload();
-        return;
     }
+}
+
+void frmLogin::openPasswordPair() {
+    PasswordConnection = admin::openSettingsConnection();
+    const QString SqlSource = QStringLiteral("Select * from custom");
+    PasswordRecordset = db::Recordset();
+    PasswordRecordset.Open(SqlSource, PasswordConnection, db::adOpenStatic, db::adLockOptimistic, -1);
+}
+
+// The password box against the stored administrator password (exact text; a Null matches nothing).
+// An empty box and a wrong password are refused with the login's messages.
+bool frmLogin::passwordAccepted() {
+    if (txt_pass->Text().isEmpty()) {
+        forms::MsgBox(QStringLiteral("Please enter password."), forms::vbInformation, QStringLiteral("Password missing"));
+        txt_pass->SetFocus();
+        return false;
+    }
+    const vb::Value stored = PasswordRecordset.Fields(0).Value();
+    if (!stored.isNull() && stored.toString() == txt_pass->Text()) return true;
     forms::MsgBox(QStringLiteral("Invalid password."), forms::vbInformation, QStringLiteral("Acess Denied"));
     txt_pass->setText(QString());
+    return false;
 }
 
 void frmLogin::cmdCancel_Click() { Unload(); }
@@ -211,6 +220,16 @@ void frmLogin::Command7_Click() {
 }
 
 void frmLogin::cmd_Change_Click() {
+    // The details print on every sheet: once the school is named, only the administrator changes them.
+    if (txtSN->Text() != SchoolPlaceholder) {
+        openPasswordPair();
+        const bool accepted = passwordAccepted();
+        PasswordRecordset.Close();
+        if (!accepted) {
+            txt_pass->SetFocus();
+            return;
+        }
+    }
     txtSN->SetFocus();
     forms::SendKeys(QStringLiteral("{HOME}+{END}"));
     for (auto* box : detailBoxes()) box->setLocked(false);

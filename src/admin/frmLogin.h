@@ -91,5 +91,7 @@ protected:
 private:
     QList<forms::TextBox*> detailBoxes() const;
     void numberFilter(forms::TextBox* box);
+    void openPasswordPair();
+    bool passwordAccepted();
     void showLogo(const QString& path);
 };
