@@ -6,6 +6,8 @@
 #include "platform/vb/Format.h"
 #include "records/frmMain.h"
 
+#include <QRegularExpression>
+
 frmLogin2::frmLogin2() { admin::initResources(); }
 
 const forms::Design& frmLogin2::design() const {
@@ -92,7 +94,26 @@ void frmLogin2::cmd_Change_Click() {
     cmbYear1->setSelLength(int(cmbYear1->Text().size()));
 }
 
+// The pay month prints on every sheet: a year of four digits and a month name of the list, or nothing.
+bool frmLogin2::payMonthAccepted() {
+    const auto refuse = [](forms::ComboBox* box, const QString& text) {
+        forms::MsgBox(text + QStringLiteral("\nNothing was stored."), forms::vbOKOnly | forms::vbExclamation,
+                      QStringLiteral("New Entry"));
+        box->SetFocus();
+        return false;
+    };
+    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+    const QString year = admin::trimBlanks(cmbYear1->Text());
+    if (!fourDigits.match(year).hasMatch())
+        return refuse(cmbYear1, QStringLiteral("The year \"%1\" is not a year of four digits.").arg(year));
+    const QString month = admin::trimBlanks(cmbMonth1->Text());
+    for (int m = 1; m <= 12; ++m)
+        if (month == vb::MonthName(m)) return true;
+    return refuse(cmbMonth1, QStringLiteral("The month \"%1\" is not one of the twelve month names of the list.").arg(month));
+}
+
 void frmLogin2::cmd_apply_Click() {
+    if (!payMonthAccepted()) return;
     // Success only once the Bank row holds the new month; otherwise the boxes stay open to try again.
     QString failure;
     try {
