@@ -69,10 +69,7 @@ void RecordGrid::Form_Load() {
         forms::MsgBox(QStringLiteral("The salary records could not be read.\n") + e.description(), forms::vbCritical,
                       QStringLiteral("Salary Database"));
     }
-    for (int i = 0; i < std::min(HeadedColumns, g->ColumnCount()); ++i)
-        g->setColumnCaption(i, QString::fromLatin1(data::SalaryFields[i].gridHeading));
-    for (auto [col, width] : Widths)
-        if (col < g->ColumnCount()) g->setColumnWidth(col, width);
+    setHeadings();
     g->setLocked(true);
     forms::Form* target = setup().target();
     auto caption = [target](const char* name) {
@@ -80,6 +77,21 @@ void RecordGrid::Form_Load() {
         return l ? l->Caption() : QString();
     };
     Label4->setCaption(caption("lblYear") + QLatin1Char(' ') + caption("lblMonth"));
+}
+
+void RecordGrid::setHeadings() {
+    forms::Grid* g = grid();
+    for (int i = 0; i < std::min(HeadedColumns, g->ColumnCount()); ++i)
+        g->setColumnCaption(i, QString::fromLatin1(data::SalaryFields[i].gridHeading));
+    for (auto [col, width] : Widths)
+        if (col < g->ColumnCount()) g->setColumnWidth(col, width);
+}
+
+void RecordGrid::Reread() {
+    if (!isLoaded() || rs.State() == db::adStateClosed) return;
+    const QString source = rs.Source();
+    search(source);
+    if (source == QLatin1String(LoadQuery)) setHeadings();
 }
 
 QString RecordGrid::numberSearch(const QString& typed) {

@@ -7,7 +7,12 @@
 #include "records/frmView.h"
 
 void frmMain::cmdBackUp_Click() {}
-void frmMain::cmdView_Click() { forms::form<frmView>()->Show(); }
+// A grid left open or hidden by a pick shows its rows as they are now, not as they were read.
+void frmMain::cmdView_Click() {
+    const bool wasLoaded = forms::isLoaded<frmView>();
+    forms::form<frmView>()->Show();
+    if (wasLoaded) forms::form<frmView>()->Reread();
+}
 void frmMain::cmdHistory_Click() {}
 void frmMain::cmdFuDetail_Click() {}
 
