@@ -159,6 +159,20 @@ TEST_F(StartupTest, GoodLoginOpensThePayPeriodWindowWithTheMainWindowHiddenBehin
     EXPECT_FALSE(forms::isLoaded<frmLogin2>());
 }
 
+// The login opens in the password box; Tab runs role, password, OK, Cancel.
+TEST_F(StartupTest, TabRunsRolePasswordOkCancel) {
+    auto* w = showLogin();
+    EXPECT_EQ(focusOf(w), w->txt_pass);
+    w->cmb_as->SetFocus();
+    const forms::Control* order[] = {w->txt_pass, w->cmdOK, w->cmdCancel};
+    for (const forms::Control* next : order) {
+        pressKey(forms::vbKeyTab);
+        EXPECT_EQ(focusOf(w), next) << next->Name().toStdString();
+    }
+    pressKey(w->txt_pass, forms::vbKeyTab, forms::vbShiftMask);
+    EXPECT_EQ(focusOf(w), w->cmb_as);
+}
+
 TEST_F(StartupTest, ChoosingARoleFromTheListPutsTheFocusInThePassword) {
     auto* w = showLogin();
     w->cmb_as->SetFocus();
