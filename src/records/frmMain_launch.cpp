@@ -5,6 +5,7 @@
 #include "admin/frmLogin2.h"
 #include "admin/frm_Settings.h"
 #include "records/frmView.h"
+#include "summaries/frmFull.h"
 
 void frmMain::cmdBackUp_Click() {}
 // A grid left open or hidden by a pick shows its rows as they are now, not as they were read.
@@ -14,7 +15,11 @@ void frmMain::cmdView_Click() {
     if (wasLoaded) forms::form<frmView>()->Reread();
 }
 void frmMain::cmdHistory_Click() {}
-void frmMain::cmdFuDetail_Click() {}
+// A load that cannot read the database has said why and left the window unloaded.
+void frmMain::cmdFuDetail_Click() {
+    frmFull* full = forms::form<frmFull>();
+    if (full->isLoaded()) full->Show();
+}
 
 void frmMain::Command6_Click() { setWindowState(forms::vbMinimized); }
 
