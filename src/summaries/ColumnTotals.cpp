@@ -121,14 +121,15 @@ std::vector<forms::Ctl> columnTotalsControls() {
             if (!hiddenUnder) c.push_back({K::Label, "lblRs" + stem, "Rs.", b.left - 360, b.top + 30, 330, 255, ink});
             const char* back = g.colours.total == nullptr ? summaryBack(name) : b.total ? g.colours.total : g.colours.box;
             c.push_back({K::TextBox, name, {}, b.left, b.top, g.boxWidth, 300,
-                         in + "; align=right; " + BoxFont + (b.total || g.bold ? ",bold" : "") + "; back=" + back});
+                         in + "; align=right; fore=#000000; " + BoxFont + (b.total || g.bold ? ",bold" : "") + "; back=" + back});
         }
     }
     // txtDedu1's total is seen here; its own box lies under txtBLoan.
+    // A frame's caption colour and font reach the controls in it that set none of their own.
     c.push_back({K::Label, "lblRsLabel2", "Rs.", 5880, 990, 330, 255,
                  "in=Frame10; " + LabelFont + "; fore=#008000"});
     c.push_back({K::Label, "Label2", {}, 6240, 960, 1095, 300,
-                 "in=Frame10; align=right; font=MS Sans Serif,9.75,bold; back=#80ff80"});
+                 "in=Frame10; align=right; font=MS Sans Serif,9.75,bold; fore=#000000; back=#80ff80"});
     return c;
 }
 

@@ -29,12 +29,13 @@ const Line kLines[] = {
     {"Label41", "None", "Label42"},
     {"Label14", "Full Amount", "Label28"},
 };
+const Font kHeading{"Arial", 9.75, true};
 constexpr int kFirstTop = 576, kStep = 432, kTotalTop = 8496, kLineHeight = 285;
 
 std::vector<Control> table() {
     std::vector<Control> c{
-        label("Label39", "Bank", 1872, 144, 720, kLineHeight).center(),
-        label("Label40", "Amount", 5328, 144, 1152, kLineHeight).center(),
+        label("Label39", "Bank", 1872, 144, 720, kLineHeight).font(kHeading).center(),
+        label("Label40", "Amount", 5328, 144, 1152, kLineHeight).font(kHeading).center(),
     };
     const int lines = int(std::size(kLines));
     for (int i = 0; i < lines; ++i) {
@@ -66,7 +67,7 @@ Layout layoutDR19() {
           label("Label33", "", 6912, 1872, 1875, 300).font(month),
           line("Line5", 144, 2304, 8640)}},
         {"Section2", 0},
-        {"Section1", 9075, table(), Font{"Arial", 9.75, true}},
+        {"Section1", 9075, table(), Font{"Arial", 9, true}},
         {"Section3", 435,
          {line("Line6", 144, 0, 8640), label("Label36", "Page", 3600, 144, 576, kLineHeight).font(small),
           label("Label35", "%p", 4176, 144, 288, kLineHeight).font(small).center(),

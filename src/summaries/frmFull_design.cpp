@@ -14,6 +14,12 @@ const QString Blue = QStringLiteral("#0000ff");
 const QString Maroon = QStringLiteral("#800000");
 const QString Magenta = QStringLiteral("#ff00ff");
 
+// A control in a frame with the ordinary font and black text: a frame's caption colour and font would
+// otherwise reach it.
+QString Plain(const char* frame) {
+    return QStringLiteral("in=%1; font=MS Sans Serif,8.25; fore=#000000").arg(QLatin1String(frame));
+}
+
 // The report menu: two columns of options, the loan lists, its buttons and the page hints.
 std::vector<Ctl> reportMenu() {
     std::vector<Ctl> c{{K::Frame, "Frame2", "Calligraphy ", 240, 4320, 6015, 5775, "bold; fore=#ff0000"}};
@@ -36,13 +42,13 @@ std::vector<Ctl> reportMenu() {
         c.push_back({K::OptionButton, others[i].name, others[i].caption, 2040, 360 + i * 420.0, 2415, 255,
                      "in=Frame2; bold; fore=" + others[i].colour});
     const std::vector<Ctl> rest{
-        {K::Label, "Label107", "Bank Loan I (School)", 2040, 3750, 1995, 255, "in=Frame2; bold"},
-        {K::ComboBox, "cmbLoanBank3", {}, 4080, 3720, 1695, 315, "in=Frame2"},
-        {K::Label, "Label108", "Bank Loan II (School)", 2040, 4230, 1995, 255, "in=Frame2; bold"},
-        {K::ComboBox, "cmbLoanBank4", {}, 4080, 4200, 1695, 315, "in=Frame2"},
-        {K::CommandButton, "Command2", "Branch Setting", 2280, 4800, 1575, 375, "in=Frame2"},
-        {K::CommandButton, "Command8", "Bank Summary", 2280, 5280, 1575, 375, "in=Frame2"},
-        {K::CommandButton, "Command1", "Exit", 4320, 5280, 975, 375, "in=Frame2"},
+        {K::Label, "Label107", "Bank Loan I (School)", 2040, 3750, 1995, 255, "in=Frame2; bold; fore=#000000"},
+        {K::ComboBox, "cmbLoanBank3", {}, 4080, 3720, 1695, 315, Plain("Frame2")},
+        {K::Label, "Label108", "Bank Loan II (School)", 2040, 4230, 1995, 255, "in=Frame2; bold; fore=#000000"},
+        {K::ComboBox, "cmbLoanBank4", {}, 4080, 4200, 1695, 315, Plain("Frame2")},
+        {K::CommandButton, "Command2", "Branch Setting", 2280, 4800, 1575, 375, Plain("Frame2")},
+        {K::CommandButton, "Command8", "Bank Summary", 2280, 5280, 1575, 375, Plain("Frame2")},
+        {K::CommandButton, "Command1", "Exit", 4320, 5280, 975, 375, Plain("Frame2")},
         {K::Image, "Image4", {}, 4680, 240, 1125, 1020, "in=Frame2; stretch"},
         {K::Image, "Image5", {}, 4680, 240, 1125, 1020, "in=Frame2; stretch"},
     };
@@ -54,7 +60,7 @@ std::vector<Ctl> reportMenu() {
 std::vector<Ctl> payeePanel() {
     std::vector<Ctl> c{{K::Frame, "Frame8", "Bank Report", 5520, 120, 5415, 9975,
                         "font=MS Sans Serif,9.75,bold; fore=#ffffc0; back=" + Teal}};
-    const QString box = QStringLiteral("in=Frame8; align=right; font=MS Sans Serif,8.25,bold");
+    const QString box = QStringLiteral("in=Frame8; align=right; font=MS Sans Serif,8.25,bold; fore=#000000");
     const QString caption = QStringLiteral("in=Frame8; bold; fore=#ffffff");
     for (int line = 0; line < int(summaries::Payees.size()); ++line) {
         const auto& p = *std::find_if(summaries::Payees.begin(), summaries::Payees.end(),
@@ -67,11 +73,11 @@ std::vector<Ctl> payeePanel() {
     const std::vector<Ctl> rest{
         {K::Label, "Label92", "Full Amount", 360, 9360, 1935, 255, caption},
         {K::TextBox, summaries::FullAmountBox, {}, 2520, 9240, 1575, 375, box},
-        {K::CommandButton, "Command12", "Cheque Print", 4200, 8280, 1095, 375, "in=Frame8"},
-        {K::CommandButton, "Command4", "Report Print", 4200, 8760, 1095, 375, "in=Frame8; back=#c0c0ff"},
+        {K::CommandButton, "Command12", "Cheque Print", 4200, 8280, 1095, 375, Plain("Frame8")},
+        {K::CommandButton, "Command4", "Report Print", 4200, 8760, 1095, 375, Plain("Frame8") + "; back=#c0c0ff"},
         // Within the area of "Close", never seen: selecting it clears the choice.
         {K::OptionButton, "Option19", {}, 4440, 9360, 255, 255, "in=Frame8; hidden"},
-        {K::CommandButton, "Command20", "Close", 4200, 9240, 1095, 375, "in=Frame8; back=#c0c0ff"},
+        {K::CommandButton, "Command20", "Close", 4200, 9240, 1095, 375, Plain("Frame8") + "; back=#c0c0ff"},
     };
     c.insert(c.end(), rest.begin(), rest.end());
     return c;
@@ -87,15 +93,15 @@ std::vector<Ctl> branchPanel() {
     };
     for (const summaries::BranchCity& b : summaries::BranchCities) {
         c.push_back({K::Label, QStringLiteral("lblCity") + QLatin1String(b.column), b.caption, 240, b.top + 15.0, 1575,
-                     255, "in=Frame5"});
-        c.push_back({K::TextBox, b.box, {}, 1920, double(b.top), 2295, 285, "in=Frame5"});
+                     255, Plain("Frame5")});
+        c.push_back({K::TextBox, b.box, {}, 1920, double(b.top), 2295, 285, Plain("Frame5")});
     }
     const std::vector<Ctl> rest{
         {K::CommandButton, "cmd_Change", {}, 1800, 6480, 735, 495,
-         "in=Frame5; picture=:/admin/change.png; tip=Click to modify"},
-        {K::Label, "Label50", "Change", 1800, 6990, 735, 255, "in=Frame5; align=center"},
-        {K::CommandButton, "cmd_apply", "Apply", 2640, 6480, 735, 495, "in=Frame5"},
-        {K::CommandButton, "Command3", "Close", 3480, 6480, 735, 495, "in=Frame5"},
+         Plain("Frame5") + "; picture=:/admin/change.png; tip=Click to modify"},
+        {K::Label, "Label50", "Change", 1800, 6990, 735, 255, Plain("Frame5") + "; align=center"},
+        {K::CommandButton, "cmd_apply", "Apply", 2640, 6480, 735, 495, Plain("Frame5")},
+        {K::CommandButton, "Command3", "Close", 3480, 6480, 735, 495, Plain("Frame5")},
     };
     c.insert(c.end(), rest.begin(), rest.end());
     return c;
