@@ -1,17 +1,12 @@
 // "Full Details" over 10,000 teachers: the load (34 column sums, 18 payee totals, the Bank row), and
 // "Report Print" (the payee totals again and the bank summary DR19 laid out into its page).
-#include "SalaryRows.h"
+#include "WindowBench.h"
 
 #include "data/SalaryRecord.h"
 #include "platform/forms/Form.h"
-#include "platform/report/Preview.h"
 #include "records/frmMain.h"
 #include "summaries/Layouts.h"
 #include "summaries/frmFull.h"
-
-#include <QApplication>
-#include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
@@ -66,20 +61,8 @@ BENCHMARK(BM_ReportPrint)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    forms::setupPlatform();
-    forms::setQuitOnEnd(false);
-    forms::setManualTimers(true);
-    forms::setMsgBoxResponder([](const forms::MsgBoxCall&) { return int(forms::vbOK); });
-    program = std::make_unique<TempProgram>();
-    fillSalaryRows(*program, Teachers);
-    varyBanks();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (report::PreviewWindow* p = DR19().preview()) p->close();
-    forms::resetProgram();
-    program.reset();
-    return 0;
+    return runWindowBenchmarks(argc, argv, program, [] {
+        fillSalaryRows(*program, Teachers);
+        varyBanks();
+    });
 }

@@ -1,12 +1,9 @@
 // The main window over 10,000 teachers: loading, one navigation step (row into the 46 boxes with the
 // live totals and the formatting pass), and a walk from the first teacher to the last.
-#include "SalaryRows.h"
+#include "WindowBench.h"
 #include "platform/forms/Form.h"
 #include "records/frmMain.h"
 
-#include <QApplication>
-#include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
@@ -56,18 +53,5 @@ BENCHMARK(BM_WalkFirstToLast)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    forms::setupPlatform();
-    forms::setQuitOnEnd(false);
-    forms::setManualTimers(true);
-    forms::setMsgBoxResponder([](const forms::MsgBoxCall&) { return int(forms::vbOK); });
-    program = std::make_unique<TempProgram>();
-    fillSalaryRows(*program, Teachers);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::resetProgram();
-    program.reset();
-    return 0;
+    return runWindowBenchmarks(argc, argv, program, [] { fillSalaryRows(*program, Teachers); });
 }
