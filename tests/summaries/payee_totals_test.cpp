@@ -188,7 +188,7 @@ TEST_F(FullDetailsPayeesTest, BankSummaryReport) {
     EXPECT_TRUE(t.contains("Banks Details (Summary)"));
     EXPECT_TRUE(t.contains(kSchool));
 
-    ASSERT_TRUE(DR19().preview()->print());
+    ASSERT_EQ(DR19().preview()->print(), sys::PrintResult::Printed);
     ASSERT_FALSE(printJobs().isEmpty());
     EXPECT_EQ(printJobs().last().orientation, sys::Printer::Portrait);
     EXPECT_EQ(printJobs().last().pages, 1);
