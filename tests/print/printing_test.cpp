@@ -142,7 +142,7 @@ TEST_F(PrintingTest, PreviewWhoseLayoutFailsIsCleared) {
     EXPECT_FALSE(preview->laidOut());
     EXPECT_TRUE(preview->document().pages.empty());
     EXPECT_FALSE(preview->failure().isEmpty());
-    EXPECT_TRUE(preview->findChild<QLabel*>("lblPage")->text().startsWith("The report could not be laid out: "));
+    EXPECT_EQ(preview->findChild<QLabel*>("lblPage")->text(), "Not laid out");
     EXPECT_FALSE(preview->findChild<QPushButton*>("cmdPrint")->isEnabled());
     EXPECT_EQ(preview->print(), sys::PrintResult::Cancelled);
     EXPECT_TRUE(printJobs().isEmpty());

@@ -39,7 +39,14 @@ protected:
         const QRectF paper(kGap, kGap, doc.paper.width() * s, doc.paper.height() * s);
         p.fillRect(paper.translated(3, 3), Qt::black);
         p.fillRect(paper, Qt::white);
-        if (owner_->currentPage() >= int(doc.pages.size())) return;
+        if (owner_->currentPage() >= int(doc.pages.size())) {
+            if (!owner_->failure().isEmpty()) {
+                p.setPen(Qt::black);
+                p.drawText(paper.adjusted(24, 24, -24, -24), Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap,
+                           QStringLiteral("The report could not be laid out.\n\n") + owner_->failure());
+            }
+            return;
+        }
         p.translate(kGap, kGap);
         p.scale(s, s);
         p.setClipRect(QRect(QPoint(0, 0), doc.paper));
@@ -137,7 +144,7 @@ void PreviewWindow::refresh() {
     const int n = int(doc_.pages.size());
     pageLabel_->setText(n                      ? QStringLiteral("Page %1 of %2").arg(page_ + 1).arg(n)
                         : failure_.isEmpty() ? QString()
-                                             : QStringLiteral("The report could not be laid out: %1").arg(failure_));
+                                             : QStringLiteral("Not laid out"));
     first_->setEnabled(page_ > 0);
     prev_->setEnabled(page_ > 0);
     next_->setEnabled(page_ + 1 < n);

@@ -24,7 +24,7 @@ public:
     // Shows a laid-out document from its first page.
     void setDocument(Document doc);
     // Shows no pages: the report is being laid out again, or (with a reason) its layout failed,
-    // which the window then says in place of the page number.
+    // which the window then says on its blank paper.
     void clear(const QString& failure = QString());
     const Document& document() const { return doc_; }
     bool laidOut() const { return laidOut_; }
