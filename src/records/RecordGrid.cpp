@@ -2,11 +2,13 @@
 #include "records/RecordGrid.h"
 
 #include "data/SalaryRecord.h"
+#include "platform/db/RecordsetRows.h"
 #include "platform/db/SqlText.h"
 #include "platform/vb/Value.h"
 #include "records/MoneyPass.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace records {
 
@@ -62,8 +64,7 @@ void RecordGrid::Form_Load() {
         con.Open(setup().connectionString(), QString(), QString(), -1);
         prepare(rs);
         rs.Open(QString::fromLatin1(LoadQuery), con, db::adOpenDynamic, db::adLockPessimistic, -1);
-        g->setDataSource(rs);
-        g->update();
+        g->setDataSource(std::make_shared<db::RecordsetRows>(rs));
     } catch (const vb::Error& e) {
         rs = db::Recordset();
         forms::MsgBox(QStringLiteral("The salary records could not be read.\n") + e.description(), forms::vbCritical,
@@ -118,10 +119,7 @@ void RecordGrid::search(const QString& sql) {
     }
     if (rs.State() != db::adStateClosed) rs.Close();
     rs = next;
-    forms::Grid* g = grid();
-    g->Rebind();
-    g->setDataSource(rs);
-    g->update();
+    grid()->setDataSource(std::make_shared<db::RecordsetRows>(rs));
 }
 
 void RecordGrid::RecordPick() {

@@ -24,5 +24,5 @@ struct ParticularsPaper {
 
 // Fills DR17 for that paper, binds the rows and shows the report, portrait. A logo that cannot be
 // loaded is said in a message box and the sheets print without one.
-//   showSalaryParticulars({Option1->Value(), txtPicture->Text(), Text1->Text(), ...}, report::RecordsetRows(rs));
+//   showSalaryParticulars({Option1->Value(), txtPicture->Text(), Text1->Text(), ...}, db::RecordsetRows(rs));
 void showSalaryParticulars(const ParticularsPaper& paper, const report::RowSource& rows);

@@ -2,7 +2,7 @@
 #include "summaries/frmFull.h"
 
 #include "admin/frmLogin.h"
-#include "platform/report/RecordsetRows.h"
+#include "platform/db/RecordsetRows.h"
 #include "platform/sys/Printer.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Format.h"
@@ -43,7 +43,7 @@ void frmFull::ComputePayeeTotals() {
             box->setText(total.toString());
             box->setText(vb::Format(vb::Value(box->Text()), Money));
         }
-        DR19().setDataSource(report::RecordsetRows(rs));
+        DR19().setDataSource(db::RecordsetRows(rs));
         summaryLines().Controls(QString::fromLatin1(p.reportLabel)).setCaption(box->Text());
     }
     // The Full Amount adds the totals as shown, each already rounded.
