@@ -2,8 +2,8 @@
 // model (one sheet each), and exporting the whole report to PDF.
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RecordsetRows.h"
 #include "platform/forms/Form.h"
-#include "platform/report/RecordsetRows.h"
 #include "summaries/DR17.h"
 #include "support/TempProgram.h"
 
@@ -57,13 +57,13 @@ void fillLetterhead() {
 }
 
 void BM_DR17_Bind(benchmark::State& state) {
-    for (auto _ : state) DR17().setDataSource(report::RecordsetRows(rs));
+    for (auto _ : state) DR17().setDataSource(db::RecordsetRows(rs));
     state.counters["rows"] = double(DR17().rows().rowCount());
 }
 BENCHMARK(BM_DR17_Bind)->Unit(benchmark::kMillisecond);
 
 void BM_DR17_Paginate(benchmark::State& state) {
-    DR17().setDataSource(report::RecordsetRows(rs));
+    DR17().setDataSource(db::RecordsetRows(rs));
     size_t pages = 0;
     for (auto _ : state) {
         report::Document d = DR17().paginate(1);
@@ -76,7 +76,7 @@ void BM_DR17_Paginate(benchmark::State& state) {
 BENCHMARK(BM_DR17_Paginate)->Unit(benchmark::kMillisecond);
 
 void BM_DR17_ExportPdf(benchmark::State& state) {
-    DR17().setDataSource(report::RecordsetRows(rs));
+    DR17().setDataSource(db::RecordsetRows(rs));
     QTemporaryDir dir;
     const QString path = dir.filePath("particulars.pdf");
     for (auto _ : state) DR17().exportPdf(path);

@@ -1,36 +1,14 @@
 // The main window over 10,000 teachers: loading, one navigation step (row into the 46 boxes with the
 // live totals and the formatting pass), and a walk from the first teacher to the last.
-#include "data/SalaryRecord.h"
+#include "WindowBench.h"
 #include "platform/forms/Form.h"
 #include "records/frmMain.h"
-#include "support/TempProgram.h"
 
-#include <QApplication>
-#include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
 constexpr int Teachers = 10000;
 std::unique_ptr<TempProgram> program;
-
-void fillSP() {
-    QStringList columns, values;
-    for (const data::SalaryField& f : data::SalaryFields) {
-        columns << f.column;
-        QString v;
-        if (f.pos == 0) v = "x";
-        else if (f.pos == 1) v = "'Teacher ' || x";
-        else if (f.amount()) v = QStringLiteral("((x * %1) % 97) * 12.5").arg(f.pos + 3);
-        else if (QString(f.box).startsWith("cmb")) v = f.pos == 37 ? "'Mr. '" : "'None'";
-        else v = "'0'";
-        values << v;
-    }
-    program->exec(QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < %1) "
-                                 "insert into SP (%2) select %3 from n")
-                      .arg(Teachers)
-                      .arg(columns.join(','), values.join(',')));
-}
 
 frmMain* open() {
     forms::form<frmMain>()->Label72->setCaption(QStringLiteral("Administrator"));
@@ -75,18 +53,5 @@ BENCHMARK(BM_WalkFirstToLast)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    forms::setupPlatform();
-    forms::setQuitOnEnd(false);
-    forms::setManualTimers(true);
-    forms::setMsgBoxResponder([](const forms::MsgBoxCall&) { return int(forms::vbOK); });
-    program = std::make_unique<TempProgram>();
-    fillSP();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::resetProgram();
-    program.reset();
-    return 0;
+    return runWindowBenchmarks(argc, argv, program, [] { fillSalaryRows(*program, Teachers); });
 }

@@ -257,10 +257,19 @@ void frmEmployees::cmd_delete_Click() {
         if (MsgBox("Execution of command will delete current Datarecord,Are you sure you wan't to delete Datarecord ?",
                    vbYesNo + vbExclamation, "Confirm Delete") != vbYes)
             return;
-        cn.Execute(
-            QStringLiteral("DELETE FROM Emptab WHERE ") + "Empid='" + db::sqlText(trimBlanks(txt_empid->Text())) + "'",
-            -1);
+        const QString id = trimBlanks(txt_empid->Text());
+        const int deleted = cn.Execute(QStringLiteral("DELETE FROM Emptab WHERE ") + "Empid='" + db::sqlText(id) + "'", -1);
         rs.Requery(-1);
+        if (deleted == 0) {  // gone already: say so and show the register as it stands
+            MsgBox("There is no operator with the Operator ID " + id + " to delete.", vbInformation, "Delete");
+            if (listEmpty()) {
+                ClearOperatorFields();
+                cmd_delete->setEnabled(false);
+            } else {
+                ShowOperator();
+            }
+            return;
+        }
         MsgBox("Record deleted Successfully.", vbInformation, "Delete");
         if (listEmpty()) {
             ClearOperatorFields();

@@ -36,15 +36,15 @@ const forms::Design& frmLogin::design() const {
         Ctl{K::Shape, "Shape1", "", 120, 1320, 7560, CollapsedShape}.borderColor("#1f4e79").borderWidth(2),
         Ctl{K::Image, "Image2", "", 300, 1500, 2025, 1770}.picture(":/admin/school.png"),
         Ctl{K::Label, "Label1", "Enter as", 2580, 1560, 960, 255},
-        Ctl{K::ComboBox, "cmb_as", "", 3600, 1500, 3840, 315}.items({"Administrator"}).tab(1),
+        Ctl{K::ComboBox, "cmb_as", "", 3600, 1500, 3840, 315}.items({"Administrator"}).tab(0),
         Ctl{K::Label, "lblLabels", "Password:", 2580, 2040, 960, 255},
-        Ctl{K::TextBox, "txt_pass", "", 3600, 1980, 3840, 315}.password().maxLength(20).tab(0).tip("Password"),
+        Ctl{K::TextBox, "txt_pass", "", 3600, 1980, 3840, 315}.password().maxLength(20).tab(1).tip("Password"),
         Ctl{K::Image, "Image1", "", 2580, 2460, 720, 720}.picture(":/admin/key.png"),
         Ctl{K::CommandButton, "cmdOK", "", 3600, 2460, 615, 615}
-            .defaultButton().picture(":/admin/ok.png").tip("Click to submit"),
+            .defaultButton().tab(2).picture(":/admin/ok.png").tip("Click to submit"),
         Ctl{K::Label, "Label3", "OK", 3420, 3090, 975, 255}.center(),
         Ctl{K::CommandButton, "cmdCancel", "", 4800, 2460, 615, 615}
-            .cancelButton().picture(":/admin/cancel.png").tip("Cancel to Abort"),
+            .cancelButton().tab(3).picture(":/admin/cancel.png").tip("Cancel to Abort"),
         Ctl{K::Label, "Label2", "Cancel", 4620, 3090, 975, 255}.center(),
         Ctl{K::CommandButton, "Command1", "", 6240, 2460, 615, 615}.picture(":/admin/more.png").tip("More Details"),
         Ctl{K::Label, "Label5", "More Setting", 5880, 3090, 1335, 255}.center(),
@@ -134,22 +134,14 @@ void frmLogin::cmdOK_Click() {
         return;
     }
 
-    PasswordConnection = data::openSettingsConnection();
-    const QString SqlSource = QStringLiteral("Select * from custom");
-    PasswordRecordset = db::Recordset();
-    PasswordRecordset.Open(SqlSource, PasswordConnection, db::adOpenStatic, db::adLockOptimistic, -1);
-
+    openPasswordPair();
     if (cmb_as->Text() != QLatin1String("Administrator")) {
+        forms::MsgBox(QStringLiteral("Only the administrator may log in."), forms::vbOKOnly | forms::vbInformation,
+                      QStringLiteral("Login"));
         Unload();
         return;
     }
-    if (txt_pass->Text().isEmpty()) {
-        forms::MsgBox(QStringLiteral("Please enter password."), forms::vbInformation, QStringLiteral("Password missing"));
-        txt_pass->SetFocus();
-        return;
-    }
-    const vb::Value stored = PasswordRecordset.Fields(0).Value();
-    if (!stored.isNull() && stored.toString() == txt_pass->Text()) {
+    if (passwordAccepted()) {
         PasswordRecordset.Close();
         forms::form<frmLogin2>()->Show();
         forms::form<frmLogin2>()->Text1->setText(QStringLiteral("1"));
@@ -158,10 +150,29 @@ void frmLogin::cmdOK_Click() {
         Hide();
         forms::DoEvents();
         Unload();
-        return;
     }
+}
+
+void frmLogin::openPasswordPair() {
+    PasswordConnection = data::openSettingsConnection();
+    const QString SqlSource = QStringLiteral("Select * from custom");
+    PasswordRecordset = db::Recordset();
+    PasswordRecordset.Open(SqlSource, PasswordConnection, db::adOpenStatic, db::adLockOptimistic, -1);
+}
+
+// The password box against the stored administrator password (exact text; a Null matches nothing).
+// An empty box and a wrong password are refused with the login's messages.
+bool frmLogin::passwordAccepted() {
+    if (txt_pass->Text().isEmpty()) {
+        forms::MsgBox(QStringLiteral("Please enter password."), forms::vbInformation, QStringLiteral("Password missing"));
+        txt_pass->SetFocus();
+        return false;
+    }
+    const vb::Value stored = PasswordRecordset.Fields(0).Value();
+    if (!stored.isNull() && stored.toString() == txt_pass->Text()) return true;
     forms::MsgBox(QStringLiteral("Invalid password."), forms::vbInformation, QStringLiteral("Acess Denied"));
     txt_pass->setText(QString());
+    return false;
 }
 
 void frmLogin::cmdCancel_Click() { Unload(); }
@@ -191,6 +202,16 @@ void frmLogin::Command7_Click() {
 }
 
 void frmLogin::cmd_Change_Click() {
+    // The details print on every sheet: once the school is named, only the administrator changes them.
+    if (txtSN->Text() != SchoolPlaceholder) {
+        openPasswordPair();
+        const bool accepted = passwordAccepted();
+        PasswordRecordset.Close();
+        if (!accepted) {
+            txt_pass->SetFocus();
+            return;
+        }
+    }
     txtSN->SetFocus();
     forms::SendKeys(QStringLiteral("{HOME}+{END}"));
     for (auto* box : detailBoxes()) box->setLocked(false);

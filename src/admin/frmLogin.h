@@ -82,5 +82,7 @@ public:
 private:
     QList<forms::TextBox*> detailBoxes() const;
     void numberFilter(forms::TextBox* box);
+    void openPasswordPair();
+    bool passwordAccepted();
     void showLogo(const QString& path);
 };

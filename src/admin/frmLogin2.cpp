@@ -8,6 +8,8 @@
 #include "platform/vb/Format.h"
 #include "records/frmMain.h"
 
+#include <QRegularExpression>
+
 frmLogin2::frmLogin2() { admin::initResources(); }
 
 const forms::Design& frmLogin2::design() const {
@@ -97,8 +99,39 @@ void frmLogin2::cmd_Change_Click() {
     cmbYear1->setSelLength(int(cmbYear1->Text().size()));
 }
 
+// The pay month prints on every sheet: a year of four digits and a month name of the list, or nothing.
+bool frmLogin2::payMonthAccepted() {
+    const auto refuse = [](forms::ComboBox* box, const QString& text) {
+        forms::MsgBox(text + QStringLiteral("\nNothing was stored."), forms::vbOKOnly | forms::vbExclamation,
+                      QStringLiteral("New Entry"));
+        box->SetFocus();
+        return false;
+    };
+    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+    const QString year = data::trimBlanks(cmbYear1->Text());
+    if (!fourDigits.match(year).hasMatch())
+        return refuse(cmbYear1, QStringLiteral("The year \"%1\" is not a year of four digits.").arg(year));
+    const QString month = data::trimBlanks(cmbMonth1->Text());
+    for (int m = 1; m <= 12; ++m)
+        if (month == vb::MonthName(m)) return true;
+    return refuse(cmbMonth1, QStringLiteral("The month \"%1\" is not one of the twelve month names of the list.").arg(month));
+}
+
 void frmLogin2::cmd_apply_Click() {
-    con.Execute(applyStatement(cmbYear1->Text(), cmbMonth1->Text()), -1);
+    if (!payMonthAccepted()) return;
+    // Success only once the Bank row holds the new month; otherwise the boxes stay open to try again.
+    QString failure;
+    try {
+        if (con.Execute(applyStatement(cmbYear1->Text(), cmbMonth1->Text()), -1) == 0)
+            failure = QStringLiteral("The database holds no school details row.");
+    } catch (const vb::Error& e) {
+        failure = e.description();
+    }
+    if (!failure.isEmpty()) {
+        forms::MsgBox(QStringLiteral("The pay period could not be stored.\n") + failure, forms::vbCritical,
+                      QStringLiteral("New Entry"));
+        return;
+    }
     cmbYear1->setLocked(true);
     cmbMonth1->setLocked(true);
     forms::MsgBox(QStringLiteral("Successfully Changed"), forms::vbOKOnly, QStringLiteral("Success"));

@@ -53,4 +53,8 @@ public:
 
     // The statement "Apply" sends for a year and month text (each trimmed, quotes doubled).
     static QString applyStatement(const QString& year, const QString& month);
+
+private:
+    // Refuses, naming the box, a year that is not four digits or a month that is not a name of the list.
+    bool payMonthAccepted();
 };

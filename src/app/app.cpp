@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/sys/DatabaseLock.h"
 #include "platform/sys/ProgramFolder.h"
 
 #include <QApplication>
@@ -41,12 +42,31 @@ QString databaseProblem() {
     return QString();
 }
 
+std::unique_ptr<sys::DatabaseLock> lockDatabase(QString* refusal) {
+    auto lock = std::make_unique<sys::DatabaseLock>(sys::databasePath());
+    if (lock->isHeld()) return lock;
+    const QString path = QDir::toNativeSeparators(sys::databasePath());
+    *refusal = lock->inUse()
+                   ? QStringLiteral("The salary database is in use by another copy of the program:\n%1\n\n"
+                                    "Only one copy may work on it at a time. Close the other copy, then start again.")
+                         .arg(path)
+                   : QStringLiteral("The salary database cannot be locked for this copy of the program:\n%1\n\n%2")
+                         .arg(path, lock->error());
+    return nullptr;
+}
+
 int run(int argc, char** argv) {
     QApplication a(argc, argv);
     forms::setupPlatform();
     forms::setQuitOnEnd(true);
     if (const QString problem = databaseProblem(); !problem.isEmpty()) {
         forms::MsgBox(problem, forms::vbCritical);
+        return 1;
+    }
+    QString refusal;
+    const std::unique_ptr<sys::DatabaseLock> lock = lockDatabase(&refusal);
+    if (!lock) {
+        forms::MsgBox(refusal, forms::vbCritical);
         return 1;
     }
     forms::form<frmSpalsh>()->Show();

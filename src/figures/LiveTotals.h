@@ -8,8 +8,8 @@
 // Every read takes the box's text at that moment (leading-number reading), so a box written earlier in the
 // same reaction is read back as written. Writes raise the written box's own reaction, nested.
 //
-// Use on a window: keep a LiveTotals built from its rules and call attach(window) from the window's
-// connectEvents() (at every load). The main window's rules are mainWindowRules(), the history viewer's
+// Use on a window: keep a LiveTotals built from its rules and call attach(window) from a WIRING of the
+// window (at every load). The main window's rules are mainWindowRules(), the history viewer's
 // historyViewerRules(); another window builds its own Rules and attaches them the same way.
 
 #include <QString>

@@ -2,11 +2,13 @@
 #include "records/RecordGrid.h"
 
 #include "data/SalaryRecord.h"
+#include "platform/db/RecordsetRows.h"
 #include "platform/db/SqlText.h"
 #include "platform/vb/Value.h"
 #include "records/MoneyPass.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace records {
 
@@ -63,17 +65,13 @@ void RecordGrid::Form_Load() {
         con.Open(setup().connectionString(), QString(), QString(), -1);
         prepare(rs);
         rs.Open(QString::fromLatin1(LoadQuery), con, db::adOpenDynamic, db::adLockPessimistic, -1);
-        g->setDataSource(rs);
-        g->update();
+        g->setDataSource(std::make_shared<db::RecordsetRows>(rs));
     } catch (const vb::Error& e) {
         rs = db::Recordset();
         forms::MsgBox(QStringLiteral("The salary records could not be read.\n") + e.description(), forms::vbCritical,
                       QStringLiteral("Salary Database"));
     }
-    for (int i = 0; i < std::min(HeadedColumns, g->ColumnCount()); ++i)
-        g->setColumnCaption(i, QString::fromLatin1(data::SalaryFields[i].gridHeading));
-    for (auto [col, width] : Widths)
-        if (col < g->ColumnCount()) g->setColumnWidth(col, width);
+    setHeadings();
     g->setLocked(true);
     forms::Form* target = setup().target();
     auto caption = [target](const char* name) {
@@ -81,6 +79,21 @@ void RecordGrid::Form_Load() {
         return l ? l->Caption() : QString();
     };
     Label4->setCaption(caption("lblYear") + QLatin1Char(' ') + caption("lblMonth"));
+}
+
+void RecordGrid::setHeadings() {
+    forms::Grid* g = grid();
+    for (int i = 0; i < std::min(HeadedColumns, g->ColumnCount()); ++i)
+        g->setColumnCaption(i, QString::fromLatin1(data::SalaryFields[i].gridHeading));
+    for (auto [col, width] : Widths)
+        if (col < g->ColumnCount()) g->setColumnWidth(col, width);
+}
+
+void RecordGrid::Reread() {
+    if (!isLoaded() || rs.State() == db::adStateClosed) return;
+    const QString source = rs.Source();
+    search(source);
+    if (source == QLatin1String(LoadQuery)) setHeadings();
 }
 
 QString RecordGrid::numberSearch(const QString& typed) {
@@ -107,10 +120,7 @@ void RecordGrid::search(const QString& sql) {
     }
     if (rs.State() != db::adStateClosed) rs.Close();
     rs = next;
-    forms::Grid* g = grid();
-    g->Rebind();
-    g->setDataSource(rs);
-    g->update();
+    grid()->setDataSource(std::make_shared<db::RecordsetRows>(rs));
 }
 
 void RecordGrid::RecordPick() {

@@ -62,6 +62,9 @@ public:
     EVENT(Command1_Click)();
     // The grid's double-click: copies the current row into the record window.
     void RecordPick();
+    // Reads the grid's rows again with the query they came from (the load's or the last search's), so
+    // that rows saved or deleted since show as they are now.
+    void Reread();
 
     forms::Grid* grid() const;
     virtual const RecordGridSetup& setup() const = 0;
@@ -75,6 +78,7 @@ private:
     // Opens sql into a new record set; only when that succeeds does it replace rs and refill the grid,
     // otherwise it says why and the grid keeps its rows.
     void search(const QString& sql);
+    void setHeadings();
     void prepare(db::Recordset& r) const;
 };
 

@@ -163,6 +163,7 @@ public:
     EVENT(cmdClear_Click)();
     EVENT(cmdDelete_Click)();
     EVENT(cmdUpdate_Click)();
+    EVENT(Form_QueryUnload)(int& Cancel, int UnloadMode);
 
     // ---- Keyboard entry chain and pop-ups (frmMain_entry.cpp) ----
     // The plain Enter/Up links are connected from a table by connectEntryChain(); a field whose Enter does

@@ -122,13 +122,18 @@ void badNumber(frmMain& w, forms::Control* box, const QString& text) {
     w.FocusAndSelect(box);
 }
 
-// The teacher number must be whole and held by no other row.
+// The teacher number must be whole, 1 or more, and held by no other row.
 bool teacherNumberAccepted(frmMain& w, Mode mode) {
     qint64 n = 0;
     if (!wholeNumber(w.txtTeaNo->Text(), &n)) {
         badNumber(w, w.txtTeaNo,
                   QStringLiteral("The teacher number \"%1\" is not a whole number.\nNothing was saved.")
                       .arg(w.txtTeaNo->Text()));
+        return false;
+    }
+    if (n < 1) {
+        badNumber(w, w.txtTeaNo,
+                  QStringLiteral("The teacher number \"%1\" is below 1.\nNothing was saved.").arg(w.txtTeaNo->Text()));
         return false;
     }
     int others = rowsWithNumber(w, n);
@@ -144,6 +149,25 @@ bool teacherNumberAccepted(frmMain& w, Mode mode) {
         return false;
     }
     return true;
+}
+
+// What a school can pay: whole cents, below a trillion, and no negative earning or deduction (the
+// derived totals may go below zero; the net pay has its own refusal).
+struct AmountLimit {
+    const char* what;
+    const char* advice;
+};
+const AmountLimit* brokenLimit(const data::SalaryField& f, double amount) {
+    static const AmountLimit tooLarge{"is too large", "Amounts must stay below 1,000,000,000,000. Nothing was saved."};
+    static const AmountLimit negative{"is below zero", "Nothing was saved."};
+    static const AmountLimit cents{"has more than two decimals", "Please type it in rupees and cents. Nothing was saved."};
+    if (std::abs(amount) >= 1e12) return &tooLarge;
+    if (amount < 0 && f.group != data::SalaryGroup::Derived) return &negative;
+    // Below a trillion the general number text shows every cent, and nothing finer when there is none.
+    const QString shown = vb::numberText(amount);
+    const qsizetype point = shown.indexOf(QLatin1Char('.'));
+    if (shown.contains(QLatin1Char('E')) || (point >= 0 && shown.size() - point - 1 > 2)) return &cents;
+    return nullptr;
 }
 
 // Every amount must be a number that the live totals read as it will be stored.
@@ -166,6 +190,11 @@ bool amountsAccepted(frmMain& w) {
                                      "Nothing was saved.")
                           .arg(boxLabel(f), text, vb::numberText(stored),
                                std::isfinite(read) ? vb::numberText(read) : QStringLiteral("too large")));
+            return false;
+        }
+        if (const AmountLimit* broken = brokenLimit(f, stored)) {
+            badNumber(w, box, QStringLiteral("The amount in \"%1\" %2: \"%3\".\n%4")
+                                  .arg(boxLabel(f), QLatin1String(broken->what), text, QLatin1String(broken->advice)));
             return false;
         }
     }
@@ -195,6 +224,12 @@ void leaveAbandonedAdd(frmMain& w) {
     enterMode(w, Mode::Browse);
     if (!shown) w.cmdUpdate->setEnabled(false);
     w.ShowRecordNo();
+}
+
+// The question of "Cancel", also asked when the window is closed while a record is being added or edited.
+bool cancelConfirmed() {
+    return MsgBox(QStringLiteral("Do you really want to cancel this update?"), forms::vbYesNo | forms::vbExclamation,
+                  QStringLiteral("CANCEL")) == forms::vbYes;
 }
 
 }  // namespace
@@ -291,9 +326,7 @@ void frmMain::cmdSave_Click() {
 }
 
 void frmMain::cmdCancel_Click() {
-    if (MsgBox(QStringLiteral("Do you really want to cancel this update?"), forms::vbYesNo | forms::vbExclamation,
-               QStringLiteral("CANCEL")) != forms::vbYes)
-        return;
+    if (!cancelConfirmed()) return;
     if (rs.State() != 0) rs.CancelUpdate();
     // The abandoned texts leave the screen first, so that a row after it that cannot be shown leaves the
     // record set's current row on the screen, not what "Update" and "Save" would write over it.
@@ -308,6 +341,18 @@ void frmMain::cmdCancel_Click() {
     }
     setButtons(*this, Mode::Browse);
     LockRecordBoxes(true);
+}
+
+// Closing from the title bar (or Alt+F4) while a record is being added or edited: the typing is dropped
+// only when the user says so, as with "Cancel"; the window then closes.
+void frmMain::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    if (UnloadMode != forms::vbFormControlMenu || !EditingRecord()) return;
+    if (!cancelConfirmed()) {
+        Cancel = 1;
+        return;
+    }
+    if (rs.State() != 0) rs.CancelUpdate();
+    enterMode(*this, Mode::Browse);
 }
 
 void frmMain::cmdClear_Click() {

@@ -5,11 +5,21 @@
 #include "admin/frmLogin2.h"
 #include "admin/frm_Settings.h"
 #include "records/frmView.h"
+#include "summaries/frmFull.h"
 
 void frmMain::cmdBackUp_Click() {}
-void frmMain::cmdView_Click() { forms::form<frmView>()->Show(); }
+// A grid left open or hidden by a pick shows its rows as they are now, not as they were read.
+void frmMain::cmdView_Click() {
+    const bool wasLoaded = forms::isLoaded<frmView>();
+    forms::form<frmView>()->Show();
+    if (wasLoaded) forms::form<frmView>()->Reread();
+}
 void frmMain::cmdHistory_Click() {}
-void frmMain::cmdFuDetail_Click() {}
+// A load that cannot read the database has said why and left the window unloaded.
+void frmMain::cmdFuDetail_Click() {
+    frmFull* full = forms::form<frmFull>();
+    if (full->isLoaded()) full->Show();
+}
 
 void frmMain::Command6_Click() { setWindowState(forms::vbMinimized); }
 

@@ -5,7 +5,7 @@
 #include "admin/frmLogin.h"
 #include "data/ConnectionStrings.h"
 #include "data/FieldText.h"
-#include "platform/report/RecordsetRows.h"
+#include "platform/db/RecordsetRows.h"
 #include "platform/sys/Printer.h"
 #include "summaries/DR17.h"
 
@@ -112,7 +112,7 @@ void frmMain::Command4_Click() {
     }
     showSalaryParticulars({Option1->Value(), txtPicture->Text(), Text1->Text(), Text2->Text(), Text3->Text(),
                            Text4->Text(), Text5->Text(), lblYear->Caption() + QLatin1Char(' ') + lblMonth->Caption()},
-                          report::RecordsetRows(rs));
+                          db::RecordsetRows(rs));
 }
 
 void frmMain::Text1_KeyPress(int& KeyAscii) { enterMovesTo(KeyAscii, Text2); }

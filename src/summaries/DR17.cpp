@@ -162,7 +162,7 @@ void showSalaryParticulars(const ParticularsPaper& paper, const report::RowSourc
         {"Section2", "Label51", QStringLiteral("Fax No :   ") + paper.fax, false},
         {"Section2", "Label52", QStringLiteral("Email :   ") + paper.email, false},
         {"Section3", "Label57", paper.name, true},
-        {"Section1", "Label62", paper.payMonth, false},
+        {"Section1", "Label62", paper.payMonth, true},
     };
     for (const auto& c : captions)
         dr.Sections(QLatin1String(c.section))

@@ -12,8 +12,9 @@
 report::Layout layoutDR17();
 
 // What one print of the salary particulars puts on the sheets. Blank paper gets the school's
-// heading, logo and the pay month; letter-head paper carries the heading already, so a letter-head
-// print clears what an earlier blank-paper print left. The footer shows the school name on both.
+// heading and logo; letter-head paper carries the heading already, so a letter-head print clears what
+// an earlier blank-paper print left. Both get the pay month in each teacher's statement and the school
+// name in the footer.
 struct ParticularsPaper {
     bool letterHead = false;
     QString logo;  // picture file of the school logo ("\" separators allowed); "" for none
@@ -23,5 +24,5 @@ struct ParticularsPaper {
 
 // Fills DR17 for that paper, binds the rows and shows the report, portrait. A logo that cannot be
 // loaded is said in a message box and the sheets print without one.
-//   showSalaryParticulars({Option1->Value(), txtPicture->Text(), Text1->Text(), ...}, report::RecordsetRows(rs));
+//   showSalaryParticulars({Option1->Value(), txtPicture->Text(), Text1->Text(), ...}, db::RecordsetRows(rs));
 void showSalaryParticulars(const ParticularsPaper& paper, const report::RowSource& rows);

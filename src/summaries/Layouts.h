@@ -5,3 +5,4 @@
 #include "platform/report/Report.h"
 
 report::Report& DR17();  // salary particulars, one sheet per teacher
+report::Report& DR19();  // bank summary, the month's payee totals

@@ -28,9 +28,10 @@ protected:
         click(w->cmdOK);
         return forms::form<frmLogin2>();
     }
-    // The login window with its details panel open for editing.
+    // The login window with its details panel open for editing (the administrator password typed first).
     frmLogin* editDetails() {
         auto* w = showLogin();
+        type(w->txt_pass, "admin");
         click(w->Command1);
         click(w->cmd_Change);
         return w;

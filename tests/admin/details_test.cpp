@@ -55,6 +55,7 @@ TEST_F(DetailsTest, MoreLessAndChangeSwitchThePanel) {
     EXPECT_FALSE(w->Label84->isVisible());
 
     click(w->Command1);
+    type(w->txt_pass, "admin");
     click(w->cmd_Change);
     for (auto* box : {w->txtSN, w->txtSA, w->txtTN, w->txtFN, w->txtEA, w->txtZO}) EXPECT_FALSE(box->Locked());
     EXPECT_EQ(focusOf(w), w->txtSN);
@@ -68,6 +69,46 @@ TEST_F(DetailsTest, MoreLessAndChangeSwitchThePanel) {
     pressKey(w->txtSN, forms::vbKeyEscape);
     EXPECT_TRUE(w->isLoaded());
     EXPECT_FALSE(forms::isLoaded<frmLogin2>());
+}
+
+// Once the school is named, its details change only with the administrator password in the login's box.
+TEST_F(DetailsTest, ChangeOfANamedSchoolNeedsThePassword) {
+    struct Case {
+        QString password, message, title;
+    };
+    const Case refused[] = {{"", "Please enter password.", "Password missing"},
+                            {"wrong", "Invalid password.", "Acess Denied"},
+                            {"Admin", "Invalid password.", "Acess Denied"}};
+    auto* w = showLogin();
+    click(w->Command1);
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.password.toStdString());
+        w->txt_pass->setText(c.password);
+        expectMsgBox(c.message, vbInformation, c.title);
+        click(w->cmd_Change);
+        verifyMsgBoxes();
+        for (auto* box : {w->txtSN, w->txtSA, w->txtTN, w->txtFN, w->txtEA, w->txtZO}) EXPECT_TRUE(box->Locked());
+        EXPECT_FALSE(w->cmd_apply->isEnabled());
+        EXPECT_FALSE(w->Command5->isEnabled());
+        EXPECT_TRUE(w->cmdOK->isEnabled());
+        EXPECT_TRUE(w->cmd_Change->isEnabled());
+        EXPECT_EQ(w->txt_pass->Text(), "");
+        EXPECT_EQ(focusOf(w), w->txt_pass);
+    }
+    type(w->txt_pass, "admin");
+    click(w->cmd_Change);
+    EXPECT_FALSE(w->txtSN->Locked());
+    EXPECT_TRUE(w->cmd_apply->isEnabled());
+    EXPECT_EQ(focusOf(w), w->txtSN);
+}
+
+// At the first start (the delivered placeholder name) the details are open without a password.
+TEST_F(DetailsTest, ChangeOfThePlaceholderSchoolNeedsNoPassword) {
+    auto* w = showLogin("School Name Here");
+    click(w->Command1);
+    click(w->cmd_Change);
+    EXPECT_FALSE(w->txtSN->Locked());
+    EXPECT_TRUE(w->cmd_apply->isEnabled());
 }
 
 TEST_F(DetailsTest, ApplyStoresTheDetailsAndClosesThePanel) {
@@ -91,6 +132,7 @@ TEST_F(DetailsTest, ApplyStoresTheDetailsAndClosesThePanel) {
 
     // The stored name now passes the guard.
     click(w->Command7);
+    w->txt_pass->setText(QString());
     type(w->txt_pass, "admin");
     click(w->cmdOK);
     EXPECT_TRUE(forms::isLoaded<frmLogin2>());

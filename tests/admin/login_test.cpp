@@ -3,9 +3,14 @@
 #include "AdminTest.h"
 
 #include "app/app.h"
+#include "platform/sys/DatabaseLock.h"
+#include "platform/sys/ProgramFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 
 using forms::vbInformation;
 
@@ -124,11 +129,13 @@ TEST_F(StartupTest, StoredPasswordThatIsNullOrEmptyAdmitsNobody) {
     }
 }
 
-TEST_F(StartupTest, AnotherRoleClosesTheLoginAndEndsTheProgram) {
+TEST_F(StartupTest, AnotherRoleIsToldSoThenTheProgramEnds) {
     auto* w = showLogin();
     w->cmb_as->setText("Clerk");
     type(w->txt_pass, "admin");
+    expectMsgBox("Only the administrator may log in.", forms::vbOKOnly | vbInformation, "Login");
     click(w->cmdOK);
+    verifyMsgBoxes();
     EXPECT_FALSE(forms::isLoaded<frmLogin>());
     EXPECT_FALSE(forms::isLoaded<frmLogin2>());
     EXPECT_TRUE(forms::programEnded());
@@ -150,6 +157,20 @@ TEST_F(StartupTest, GoodLoginOpensThePayPeriodWindowWithTheMainWindowHiddenBehin
     EXPECT_EQ(main->lblYear->Caption(), "2010");
     EXPECT_EQ(main->lblMonth->Caption(), "January");
     EXPECT_FALSE(forms::isLoaded<frmLogin2>());
+}
+
+// The login opens in the password box; Tab runs role, password, OK, Cancel.
+TEST_F(StartupTest, TabRunsRolePasswordOkCancel) {
+    auto* w = showLogin();
+    EXPECT_EQ(focusOf(w), w->txt_pass);
+    w->cmb_as->SetFocus();
+    const forms::Control* order[] = {w->txt_pass, w->cmdOK, w->cmdCancel};
+    for (const forms::Control* next : order) {
+        pressKey(forms::vbKeyTab);
+        EXPECT_EQ(focusOf(w), next) << next->Name().toStdString();
+    }
+    pressKey(w->txt_pass, forms::vbKeyTab, forms::vbShiftMask);
+    EXPECT_EQ(focusOf(w), w->cmb_as);
 }
 
 TEST_F(StartupTest, ChoosingARoleFromTheListPutsTheFocusInThePassword) {
@@ -185,4 +206,69 @@ TEST_F(StartupTest, FileThatIsNoDatabaseOrLacksASettingsRowIsRefused) {
     const QString problem = app::databaseProblem();
     EXPECT_TRUE(problem.contains(path)) << problem.toStdString();
     EXPECT_EQ(QFileInfo(path).size(), junk.size());
+}
+
+// ---- One copy of the program per database ----
+
+namespace {
+const QString InUse = QStringLiteral("The salary database is in use by another copy of the program:");
+}
+
+TEST_F(StartupTest, SecondCopyOnTheSameDatabaseIsRefusedUntilTheFirstEnds) {
+    QString refusal;
+    auto first = app::lockDatabase(&refusal);
+    ASSERT_TRUE(first) << refusal.toStdString();
+    const QString lockFile = QDir(program->folder()).filePath("mdb/salary.lock");
+    EXPECT_TRUE(QFileInfo::exists(lockFile));
+
+    // A second program folder whose database is the first one's file.
+    QTemporaryDir other;
+    ASSERT_TRUE(QDir(other.path()).mkpath("mdb"));
+    ASSERT_TRUE(QFile::link(program->databasePath(), QDir(other.path()).filePath("mdb/salary.mdb")));
+    sys::setProgramFolder(other.path());
+    EXPECT_FALSE(app::lockDatabase(&refusal));
+    EXPECT_TRUE(refusal.startsWith(InUse)) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(QDir::toNativeSeparators(sys::databasePath()))) << refusal.toStdString();
+
+    // So is a second copy in the same folder.
+    sys::setProgramFolder(program->folder());
+    refusal.clear();
+    EXPECT_FALSE(app::lockDatabase(&refusal));
+    EXPECT_TRUE(refusal.startsWith(InUse)) << refusal.toStdString();
+
+    // The first copy ends: its lock file goes and the next copy starts.
+    first.reset();
+    EXPECT_FALSE(QFileInfo::exists(lockFile));
+    sys::setProgramFolder(other.path());
+    EXPECT_TRUE(app::lockDatabase(&refusal));
+    sys::setProgramFolder(program->folder());
+}
+
+TEST_F(StartupTest, LockLeftByAProcessThatIsGoneIsTakenOver) {
+    const QString lockFile = sys::DatabaseLock::lockFileFor(program->databasePath());
+    // Another process holds the lock, then dies without cleaning up.
+    QProcess holder;
+    // (-o: the lock belongs to the flock process alone, not to the command it runs.)
+    holder.start("flock", {"-o", lockFile, "-c", "echo locked; exec sleep 20"});
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    ASSERT_EQ(holder.readAllStandardOutput(), "locked\n");
+    QString refusal;
+    std::unique_ptr<sys::DatabaseLock> lock = app::lockDatabase(&refusal);
+    EXPECT_FALSE(lock);
+    EXPECT_TRUE(refusal.startsWith(InUse)) << refusal.toStdString();
+    const qint64 gone = holder.processId();
+    holder.kill();
+    ASSERT_TRUE(holder.waitForFinished());
+    ASSERT_TRUE(QFileInfo::exists(lockFile));
+    lock = app::lockDatabase(&refusal);
+    EXPECT_TRUE(lock);
+
+    // A lock file naming a process that has ended, left behind by a crash, does not keep the program out.
+    lock.reset();
+    QFile left(lockFile);
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write(QByteArray::number(gone) + "\n");
+    left.close();
+    lock = app::lockDatabase(&refusal);
+    EXPECT_TRUE(lock);
 }

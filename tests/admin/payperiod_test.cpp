@@ -80,12 +80,11 @@ TEST_F(PayPeriodTest, ChangeOffersTheCurrentMonthAndOnlyApplyLeadsOn) {
     EXPECT_FALSE(w->cmd_apply->isEnabled());
 }
 
-TEST_F(PayPeriodTest, ApplyStoresWhateverTheBoxesHoldTrimmedWithQuotesIntact) {
+TEST_F(PayPeriodTest, ApplyStoresTheBoxesTrimmed) {
     const struct { QDateTime now; const char* year; const char* month; QStringList stored; } cases[] = {
         {QDateTime(QDate(2021, 3, 2), QTime(9, 0)), nullptr, nullptr, {"2021", "March"}},
         {QDateTime(QDate(2012, 6, 15), QTime(9, 0)), " 2013 ", "  May", {"2013", "May"}},
-        {QDateTime(QDate(2012, 6, 15), QTime(9, 0)), "2012", "Ju'ly", {"2012", "Ju'ly"}},
-        {QDateTime(QDate(2012, 6, 15), QTime(9, 0)), "'; DROP TABLE SP; --", "x", {"'; DROP TABLE SP; --", "x"}},
+        {QDateTime(QDate(2012, 6, 15), QTime(9, 0)), "2009", "December ", {"2009", "December"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored.join("/").toStdString());
@@ -99,6 +98,70 @@ TEST_F(PayPeriodTest, ApplyStoresWhateverTheBoxesHoldTrimmedWithQuotesIntact) {
         EXPECT_EQ(storedMonth(), c.stored);
         EXPECT_EQ(program->value("select count(*) from SP"), "0");
         EXPECT_EQ(program->value("select count(*) from Bank"), "1");
+    }
+}
+
+// A year that is not four digits, or a month that is not one of the list's names, is refused naming the
+// box; nothing is stored and the boxes stay open.
+TEST_F(PayPeriodTest, ApplyRefusesAYearOrMonthThatIsNone) {
+    const QString year = "The year \"%1\" is not a year of four digits.\nNothing was stored.";
+    const QString month = "The month \"%1\" is not one of the twelve month names of the list.\nNothing was stored.";
+    const struct { QString year, month, message; bool yearBox; } cases[] = {
+        {"abcd", "June", year.arg("abcd"), true},
+        {"12", "June", year.arg("12"), true},
+        {"20123", "June", year.arg("20123"), true},
+        {"", "June", year.arg(""), true},
+        {"'; DROP TABLE SP; --", "June", year.arg("'; DROP TABLE SP; --"), true},
+        {"2012", "Smarch", month.arg("Smarch"), false},
+        {"2012", "june", month.arg("june"), false},
+        {"2012", "Ju'ly", month.arg("Ju'ly"), false},
+        {"2012", "", month.arg(""), false},
+    };
+    auto* w = openFromMain("2");
+    click(w->cmd_Change);
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.year + "/" + c.month).toStdString());
+        w->cmbYear1->setText(c.year);
+        w->cmbMonth1->setText(c.month);
+        expectMsgBox(c.message, forms::vbOKOnly | forms::vbExclamation, "New Entry");
+        click(w->cmd_apply);
+        verifyMsgBoxes();
+        EXPECT_EQ(storedMonth(), QStringList({"2010", "January"}));
+        EXPECT_FALSE(w->cmbYear1->Locked());
+        EXPECT_FALSE(w->cmbMonth1->Locked());
+        EXPECT_TRUE(w->cmd_apply->isEnabled());
+        for (auto* b : {w->cmd_Change, w->cmdOK, w->cmd_close}) EXPECT_FALSE(b->isEnabled()) << b->Name().toStdString();
+        EXPECT_EQ(focusOf(w), c.yearBox ? w->cmbYear1 : w->cmbMonth1);
+    }
+    EXPECT_EQ(program->value("select count(*) from SP"), "0");
+}
+
+// "Apply" that changes no row, or fails, says so; the boxes stay open, and apply once the row is back.
+TEST_F(PayPeriodTest, ApplyThatStoresNothingIsNotReportedAsDone) {
+    const struct { const char* what; const char* sql; const char* undo; const char* reason; } cases[] = {
+        {"no Bank row", "CREATE TABLE Kept AS SELECT * FROM Bank; DELETE FROM Bank",
+         "INSERT INTO Bank SELECT * FROM Kept; DROP TABLE Kept", "The database holds no school details row."},
+        {"no Bank table", "ALTER TABLE Bank RENAME TO Bank2", "ALTER TABLE Bank2 RENAME TO Bank", "no such table: Bank"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::resetProgram();
+        auto* w = openFromMain("2");
+        click(w->cmd_Change);
+        program->exec(c.sql);
+        expectMsgBox(QString("The pay period could not be stored.\n") + c.reason, forms::vbCritical, "New Entry");
+        click(w->cmd_apply);
+        verifyMsgBoxes();
+        EXPECT_FALSE(w->cmbYear1->Locked());
+        EXPECT_FALSE(w->cmbMonth1->Locked());
+        EXPECT_TRUE(w->cmd_apply->isEnabled());
+        for (auto* b : {w->cmd_Change, w->cmdOK, w->cmd_close}) EXPECT_FALSE(b->isEnabled()) << b->Name().toStdString();
+
+        program->exec(c.undo);
+        applyOk(w);
+        EXPECT_EQ(storedMonth(), QStringList({"2012", "June"}));
+        EXPECT_TRUE(w->cmdOK->isEnabled());
+        program->exec("UPDATE Bank SET Year1 = '2010', Month1 = 'January'");
     }
 }
 

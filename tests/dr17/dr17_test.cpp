@@ -2,7 +2,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/Paging.h"
-#include "platform/report/RecordsetRows.h"
+#include "platform/db/RecordsetRows.h"
 #include "platform/report/Render.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Printer.h"
@@ -43,7 +43,7 @@ protected:
         cn.Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + program.databasePath() + ";Persist Security Info=False");
         rs.setCursorLocation(db::adUseClient);
         rs.Open("SELECT * FROM SP ORDER BY TeaNo", cn, db::adOpenStatic, db::adLockOptimistic);
-        DR17().setDataSource(RecordsetRows(rs));
+        DR17().setDataSource(db::RecordsetRows(rs));
     }
     void TearDown() override {
         rs.Close();
@@ -154,7 +154,7 @@ TEST_F(DR17Test, RunTimeTextsPrintOnEverySheetAndStay) {
     // on a report's first use the run-time controls print nothing
     {
         Report fresh(layoutDR17());
-        fresh.setDataSource(RecordsetRows(rs));
+        fresh.setDataSource(db::RecordsetRows(rs));
         const Document doc = fresh.paginate();
         for (const char* c : {"Label48", "Label49", "Label50", "Label51", "Label52", "Label57", "Label62"})
             EXPECT_EQ(doc.pages[0].text(c), "") << c;
@@ -196,7 +196,7 @@ TEST_F(DR17Test, RunTimeTextsPrintOnEverySheetAndStay) {
     expectOnEveryPage("Green Hill College");
 
     // a later print that writes only the footer: the rest keeps the earlier texts
-    DR17().setDataSource(RecordsetRows(rs));
+    DR17().setDataSource(db::RecordsetRows(rs));
     set("Section3", "Label57", "Green Hill Central College");
     expectOnEveryPage("Green Hill Central College");
 
@@ -220,7 +220,7 @@ TEST_F(DR17Test, RunTimeTextsPrintOnEverySheetAndStay) {
 TEST_F(DR17Test, TitleAndPaySheetNumberFitTheirPlaces) {
     program.insertSP({{"TeaNo", 4}, {"Title", "Miss. "}, {"Name", "Nirmala Fernando"}, {"PSNo", "1211"}});
     rs.Requery();
-    DR17().setDataSource(RecordsetRows(rs));
+    DR17().setDataSource(db::RecordsetRows(rs));
     const Page p = DR17().paginate().pages.at(3);
     auto width = [](const Item* i, const QString& s) { return QFontMetricsF(qtFont(i->font)).horizontalAdvance(s); };
 

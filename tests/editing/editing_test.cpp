@@ -154,6 +154,37 @@ TEST_F(EditTest, SaveRefusals) {
         {"txtTeaNo", "1.5", "The teacher number \"1.5\" is not a whole number.\nNothing was saved.", bad, "Bad Number"},
         {"txtTeaNo", "1; delete from SP", "The teacher number \"1; delete from SP\" is not a whole number.\nNothing was saved.",
          bad, "Bad Number"},
+        // Only cents: screen, database and paper must show one amount.
+        {"txtBS", "40000.005",
+         "The amount in \"Basic Salary (Earnings)\" has more than two decimals: \"40000.005\".\nPlease type it in rupees "
+         "and cents. Nothing was saved.",
+         bad, "Bad Number"},
+        {"txtWelfare", "0.001",
+         "The amount in \"Welfare Fee (Welfare Deduction)\" has more than two decimals: \"0.001\".\nPlease type it in "
+         "rupees and cents. Nothing was saved.",
+         bad, "Bad Number"},
+        // Amounts no school pays.
+        {"txtBS", "1E+300",
+         "The amount in \"Basic Salary (Earnings)\" is too large: \"1E+300\".\nAmounts must stay below "
+         "1,000,000,000,000. Nothing was saved.",
+         bad, "Bad Number"},
+        {"txtBS", "1000000000000",
+         "The amount in \"Basic Salary (Earnings)\" is too large: \"1000000000000\".\nAmounts must stay below "
+         "1,000,000,000,000. Nothing was saved.",
+         bad, "Bad Number"},
+        {"txtTotal", "1000000000000.00",
+         "The amount in \"Total (Earnings)\" is too large: \"1000000000000.00\".\nAmounts must stay below "
+         "1,000,000,000,000. Nothing was saved.",
+         bad, "Bad Number"},
+        {"txtWNOP", "-100",
+         "The amount in \"WOP (Pay Sheet Deduction)\" is below zero: \"-100\".\nNothing was saved.", bad,
+         "Bad Number"},
+        {"txtIncre", "-0.01", "The amount in \"Arrears (Earnings)\" is below zero: \"-0.01\".\nNothing was saved.",
+         bad, "Bad Number"},
+        {"txtGuruS", "-5", "The amount in \"Gurusetha (Bank Loan Deduction)\" is below zero: \"-5\".\nNothing was saved.",
+         bad, "Bad Number"},
+        {"txtTeaNo", "0", "The teacher number \"0\" is below 1.\nNothing was saved.", bad, "Bad Number"},
+        {"txtTeaNo", "-3", "The teacher number \"-3\" is below 1.\nNothing was saved.", bad, "Bad Number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.box + QString(" = ") + c.typed).toStdString());
@@ -194,6 +225,9 @@ TEST_F(EditTest, SaveStoresTheBoxesAsTheyStand) {
         {"txtTeaNo", "9", 9, "Name", "Teacher 1"},
         {"txtTotal", "12345", 1, "Total", "12345"},
         {"txtAccNum", "O'Brien's", 1, "AccNum", "O'Brien's"},
+        {"txtBS", "999999999999.99", 1, "BS", "999999999999.99"},
+        {"txtBS", "40000.50", 1, "BS", "40000.5"},
+        {"txtWNOP", "0.00", 1, "WNOP", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.box + QString(" = ") + c.typed).toStdString());
@@ -210,7 +244,8 @@ TEST_F(EditTest, SaveStoresTheBoxesAsTheyStand) {
         EXPECT_EQ(modeOf(w), Browse);
         EXPECT_EQ(column(c.storedAs, c.column), c.stored);
         EXPECT_EQ(rows().size(), 2);
-        EXPECT_EQ(column(c.storedAs, "BS"), c.box == QString("txtBS") ? "0" : "1000");
+        EXPECT_EQ(column(c.storedAs, "BS"),
+                  c.box == QString("txtBS") ? QString::number(c.typed.toDouble(), 'g', 15) : QString("1000"));
     }
 }
 
@@ -294,6 +329,49 @@ TEST_F(EditTest, CancelAfterAdd) {
         EXPECT_EQ(rows().size(), 3);
         EXPECT_EQ(w->rs.RecordCount(), 3);
     }
+}
+
+// Closing the window from its title bar while a record is being added or edited asks as "Cancel" does:
+// No keeps the window and the typing, Yes drops the typing and closes. In browse mode it just closes.
+TEST_F(EditTest, CloseWhileAddingOrEditingAsksFirst) {
+    for (bool adding : {true, false}) {
+        SCOPED_TRACE(adding ? "adding" : "editing");
+        restart();
+        for (int no = 1; no <= 2; ++no) teacher(no, {{"BS", no * 100}});
+        frmMain* w = openShown();
+        if (adding) click(w->cmdAdd);
+        else edit(w);
+        const QString mode = modeOf(w);
+        w->txtName->setText("Typed Name");
+        w->txtBS->setText("555");
+        const auto stored = rows();
+
+        expectMsgBox("Do you really want to cancel this update?", forms::vbYesNo | forms::vbExclamation, "CANCEL",
+                     forms::vbNo);
+        closeWindow(w);
+        verifyMsgBoxes();
+        ASSERT_TRUE(forms::isLoaded<frmMain>());
+        EXPECT_TRUE(w->Visible());
+        EXPECT_EQ(modeOf(w), mode);
+        EXPECT_EQ(w->txtName->Text(), "Typed Name");
+        EXPECT_EQ(w->txtBS->Text(), "555");
+
+        expectMsgBox("Do you really want to cancel this update?", forms::vbYesNo | forms::vbExclamation, "CANCEL",
+                     forms::vbYes);
+        closeWindow(w);
+        verifyMsgBoxes();
+        EXPECT_FALSE(forms::isLoaded<frmMain>());
+        EXPECT_EQ(rows(), stored);
+        EXPECT_EQ(rows().size(), 2);
+    }
+
+    restart();
+    teacher(1);
+    frmMain* w = openShown();
+    const auto boxes = msgBoxes().size();
+    closeWindow(w);
+    EXPECT_EQ(msgBoxes().size(), boxes);
+    EXPECT_FALSE(forms::isLoaded<frmMain>());
 }
 
 // "Clear" zeroes the figures; "Cancel" then keeps the stored row, "Save" stores the zeros.

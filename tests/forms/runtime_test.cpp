@@ -2,6 +2,7 @@
 #include "TestWindows.h"
 #include "support/WindowTest.h"
 
+#include "platform/report/Rows.h"
 #include "platform/vb/Value.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QKeyEvent>
+#include <memory>
 #include <gtest/gtest-spi.h>
 
 using namespace forms;
@@ -483,7 +485,11 @@ TEST_F(Runtime, ImageLoadsPicturesAndReportsUnreadableFiles) {
 
 TEST_F(Runtime, GridShowsRowsHeadingsWidthsAndPicksCurrentRow) {
     auto* w = form<frmTest>();
-    w->DG1->setData({"TeaNo", "Name"}, {{"1", "Perera"}, {"2", ""}, {"10", "Silva"}});
+    using vb::Value;
+    const auto rows = std::make_shared<report::Rows>(
+        QStringList{"TeaNo", "Name"},
+        std::vector<std::vector<Value>>{{Value(1), Value(QString("Perera"))}, {Value(2), Value()}, {Value(10), Value(QString("Silva"))}});
+    w->DG1->setDataSource(rows);
     EXPECT_EQ(w->DG1->RowCount(), 3);
     EXPECT_EQ(w->DG1->ColumnCaption(1), "Name");
     w->DG1->setColumnCaption(0, "No");
@@ -496,13 +502,33 @@ TEST_F(Runtime, GridShowsRowsHeadingsWidthsAndPicksCurrentRow) {
     EXPECT_EQ(w->log, QStringList({"Pick 10"}));
     EXPECT_EQ(w->DG1->Row(), 2);
     w->DG1->setRow(1);
-    EXPECT_EQ(w->DG1->ColumnText(1), "");
-    w->DG1->Rebind();
+    EXPECT_EQ(w->DG1->ColumnText(1), "") << "Null shows empty";
+    w->DG1->setDataSource(rows);  // bound again: headings and widths return to the defaults
     EXPECT_EQ(w->DG1->ColumnCaption(0), "TeaNo");
     EXPECT_DOUBLE_EQ(w->DG1->ColumnWidth(1), w->DG1->DefaultColumnWidth());
-    w->DG1->setData({"TeaNo"}, {});
+    EXPECT_EQ(w->DG1->Row(), 0);
+    w->DG1->setDataSource(std::make_shared<report::Rows>(QStringList{"TeaNo"}, std::vector<std::vector<Value>>{}));
     EXPECT_EQ(w->DG1->Row(), -1);
     EXPECT_EQ(w->DG1->ColumnText(0), "");
+    EXPECT_THROW(w->DG1->ColumnText(1), vb::Error);
+}
+
+// A source that cannot read a value (e.g. a record set closed under the grid) shows empty cells.
+TEST_F(Runtime, GridOverAFailingSourceShowsEmptyCells) {
+    struct Failing : vb::RowSource {
+        QStringList columns() const override { return {"TeaNo"}; }
+        int rowCount() const override { return 2; }
+        vb::Value value(int row, int) const override {
+            if (row == 1) throw vb::Error(3704, "Operation is not allowed when the object is closed.");
+            return vb::Value(7);
+        }
+    };
+    auto* w = form<frmTest>();
+    w->DG1->setDataSource(std::make_shared<Failing>());
+    w->Show();
+    EXPECT_EQ(w->DG1->cellText(0, 0), "7");
+    EXPECT_EQ(w->DG1->cellText(1, 0), "");
+    EXPECT_FALSE(w->DG1->grab().isNull()) << "drawn without an error";
 }
 
 TEST_F(Runtime, WindowFamilyShareControlsAndHandlers) {

@@ -192,6 +192,49 @@ TEST_F(GridTest, PickWritesTheRecordIntoTheMainWindow) {
     EXPECT_EQ(v->Text1->Text(), "2");
 }
 
+// "View All" after a pick reads the rows again: a teacher deleted meanwhile is gone, one added is there,
+// and the grid keeps what its last search asked for.
+TEST_F(GridTest, ViewAllReadsTheRowsAfresh) {
+    for (int no = 1; no <= 3; ++no) teacher(no, {{"Name", QString("Teacher %1").arg(no)}});
+    frmView* v = openGrid();
+    frmMain* w = forms::form<frmMain>();
+    ASSERT_EQ(numbers(v), QStringList({"1", "2", "3"}));
+    dblClickRow(v->DG1, rowOf(v, "3"));
+    ASSERT_EQ(w->txtTeaNo->Text(), "3");
+
+    expectMsgBox("Do you really want to delete the current record?", forms::vbYes);
+    expectMsgBox("The record has been deleted successfully.");
+    click(w->cmdDelete);
+    verifyMsgBoxes();
+    ASSERT_EQ(program->value("select count(*) from SP where TeaNo = 3"), "0");
+    teacher(7, {{"Name", "Teacher 7"}});
+
+    click(w->cmdView);
+    EXPECT_TRUE(v->Visible());
+    EXPECT_EQ(sorted(numbers(v)), QStringList({"1", "2", "7"}));
+    EXPECT_EQ(rowOf(v, "3"), -1);
+
+    // With a search typed, the search is run again.
+    type(v->Text1, "7");
+    ASSERT_EQ(numbers(v), QStringList({"7"}));
+    w->Show();
+    program->exec("DELETE FROM SP WHERE TeaNo = 7");
+    teacher(70, {{"Name", "Teacher 70"}});
+    click(w->cmdView);
+    EXPECT_EQ(v->Text1->Text(), "7");
+    EXPECT_EQ(numbers(v), QStringList({"70"}));
+
+    // Before any search the headings stay as the load set them.
+    click(v->Command1);
+    v = (click(w->cmdView), forms::form<frmView>());
+    dblClickRow(v->DG1, rowOf(v, "1"));
+    program->exec("DELETE FROM SP WHERE TeaNo = 2");
+    click(w->cmdView);
+    EXPECT_EQ(sorted(numbers(v)), QStringList({"1", "70"}));
+    EXPECT_EQ(v->DG1->ColumnCaption(0), "No");
+    EXPECT_EQ(v->DG1->ColumnWidth(9), 900);
+}
+
 // A whole-number Full Amount: the main window's pass shows 950, the grid's pick 950.00.
 TEST_F(GridTest, PickLeavesFullAmountWithTwoDecimals) {
     teacher(1, {{"BS", 950}});

@@ -303,6 +303,30 @@ TEST_F(OperatorsTest, NothingToDeleteOrSaveIsNotReportedAsDone) {
     EXPECT_EQ(program->value("select count(*) from Emptab"), "0");
 }
 
+// An operator deleted behind the window's back: no success box; the register as it stands is shown.
+TEST_F(OperatorsTest, DeleteOfAnOperatorAlreadyGoneIsNotReportedAsDone) {
+    seed("OP1", "Amal");
+    seed("OP2", "Bimal");
+    auto* w = open();
+    const QString ask =
+        "Execution of command will delete current Datarecord,Are you sure you wan't to delete Datarecord ?";
+    program->exec("delete from Emptab where Empid = 'OP1'");
+    expectMsgBox(ask, vbYesNo + vbExclamation, "Confirm Delete", vbYes);
+    expectMsgBox("There is no operator with the Operator ID OP1 to delete.", vbInformation, "Delete");
+    click(w->cmd_delete);
+    verifyMsgBoxes();
+    EXPECT_EQ(w->txt_fname->Text(), "Bimal");
+    EXPECT_EQ(counter(w), "1 of 1");
+    EXPECT_TRUE(browsing(w));
+
+    program->exec("delete from Emptab");
+    expectMsgBox(ask, vbYesNo + vbExclamation, "Confirm Delete", vbYes);
+    expectMsgBox("There is no operator with the Operator ID OP2 to delete.", vbInformation, "Delete");
+    click(w->cmd_delete);
+    EXPECT_EQ(shown(w), QStringList(8, QString()));
+    EXPECT_FALSE(w->cmd_delete->isEnabled());
+}
+
 TEST_F(OperatorsTest, DatabaseErrorsShowTheirDescription) {
     seed("OP1", "Amal");
     auto* w = open();

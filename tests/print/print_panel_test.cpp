@@ -82,7 +82,8 @@ protected:
     }
     static void expectLetterHead(const Page& p) {
         for (const auto& [label, text] : kHeading) EXPECT_EQ(p.text(label), "") << label;
-        EXPECT_EQ(p.text("Label62"), "");
+        // the pay month belongs to each teacher's statement, not to the heading
+        EXPECT_EQ(p.text("Label62"), "2009 December");
         EXPECT_EQ(p.text("Label57"), kSchool);
         EXPECT_FALSE(p.find("Image1"));
     }
@@ -130,8 +131,8 @@ TEST_F(PrintPanelTest, EnterMovesThroughTheDetailsAndStopsAtEmail) {
     }
 }
 
-// Blank paper prints the heading, logo and pay period; letter head clears what the blank-paper print
-// left in the report; blank paper brings them back.
+// Blank paper prints the heading, logo and pay period; letter head prints the pay period and clears the
+// heading and logo that the blank-paper print left in the report; blank paper brings them back.
 TEST_F(PrintPanelTest, BlankPaperAndLetterHead) {
     openPanel();
     Document doc = print();
@@ -224,7 +225,7 @@ TEST_F(PrintPanelTest, PreviewPrintsAndExportsPdf) {
     const Document doc = print();
     ASSERT_EQ(doc.pages.size(), 3u);
     report::PreviewWindow* preview = DR17().preview();
-    EXPECT_TRUE(preview->print());
+    EXPECT_EQ(preview->print(), sys::PrintResult::Printed);
     ASSERT_EQ(printJobs().size(), 1);
     EXPECT_EQ(printJobs()[0].pages, 3);
     EXPECT_EQ(printJobs()[0].orientation, 1);
@@ -267,7 +268,7 @@ TEST_F(PrintPanelTest, OrientationIsTheOneInForceAtShow) {
     EXPECT_EQ(doc.orientation, 1);
     EXPECT_EQ(doc.paper, QSize(report::kA4Width, report::kA4Height));
     EXPECT_EQ(doc.pages.size(), 3u);
-    ASSERT_TRUE(DR17().preview()->print());
+    ASSERT_EQ(DR17().preview()->print(), sys::PrintResult::Printed);
     ASSERT_EQ(printJobs().size(), 1);
     EXPECT_EQ(printJobs()[0].orientation, 1);
 }
@@ -277,6 +278,8 @@ TEST_F(PrintPanelTest, CaptionsSetAfterShowAppear) {
     click(w->Command4);
     DR17().Sections("Section3").Controls("Label57").setCaption("Written after Show");
     const Document doc = shown();
+    EXPECT_TRUE(DR17().preview()->laidOut());
+    ASSERT_EQ(doc.pages.size(), 3u);
     for (const Page& p : doc.pages) EXPECT_EQ(p.text("Label57"), "Written after Show");
 }
 

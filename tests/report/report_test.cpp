@@ -2,7 +2,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/Preview.h"
-#include "platform/report/RecordsetRows.h"
+#include "platform/db/RecordsetRows.h"
 #include "platform/report/Report.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Printer.h"
@@ -77,6 +77,7 @@ protected:
     void SetUp() override {
         sys::printer().setRecording(true);
         sys::printer().clearJobs();
+        sys::printer().resetRecording();
         sys::printer().setOrientation(1);
         sys::setFixedNow(QDateTime(QDate(2009, 12, 31), QTime(10, 0)));
     }
@@ -279,7 +280,7 @@ TEST_F(ReportTest, BindingCopiesTheRecordsetWithoutMovingIt) {
     rs.MoveNext();
 
     Report& r = instance("T_BIND", [] { return example("T_BIND", 12585); });
-    r.setDataSource(RecordsetRows(rs));
+    r.setDataSource(db::RecordsetRows(rs));
     EXPECT_EQ(rs.AbsolutePosition(), 2);
     EXPECT_EQ(rs.Fields("Name").Value().toString(), "Teacher 2");
     r.Show();

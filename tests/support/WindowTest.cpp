@@ -21,6 +21,7 @@ void WindowTest::SetUp() {
     sys::setFixedNow(QDateTime(QDate(2012, 6, 15), QTime(10, 30, 0)));
     sys::printer().setRecording(true);
     sys::printer().clearJobs();
+    sys::printer().resetRecording();
     sys::printer().setOrientation(sys::Printer::Portrait);
     settingsDir_ = std::make_unique<QTemporaryDir>();
     sys::setSettingsFile(settingsDir_->filePath(QStringLiteral("settings.ini")));

@@ -30,6 +30,11 @@
 
 // Readable texts in test failures.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+namespace sys {
+inline void PrintTo(PrintResult r, std::ostream* os) {
+    *os << (r == PrintResult::Printed ? "Printed" : r == PrintResult::Cancelled ? "Cancelled" : "Failed");
+}
+}  // namespace sys
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -56,7 +61,8 @@ protected:
     // The next open-file dialog answers this path ("" = Cancel). A dialog without an answer fails the test.
     void answerFileDialog(const QString& path);
     const QList<QString>& fileDialogFilters() const;  // the filter of each dialog shown
-    // The printer records instead of printing (SetUp: recording, no jobs, portrait).
+    // The printer records instead of printing (SetUp: recording, no jobs, portrait, no PDFs, no
+    // failure to come; sys::printer().failNextJob and setPdfFolder change that).
     static const QList<sys::PrintJob>& printJobs() { return sys::printer().jobs(); }
 
     // ---- The user's input ----

@@ -7,6 +7,7 @@
 #include "admin/frm_Settings.h"
 #include "records/frmMain.h"
 #include "records/frmView.h"
+#include "summaries/frmFull.h"
 #include "support/WindowTest.h"
 
 #include <QPushButton>
@@ -16,6 +17,7 @@ namespace {
 struct WindowCase {
     const char* name;
     forms::Form* (*touch)();
+    const char* boxAtLoad = nullptr;  // a message box the delivered database makes the load show
 };
 
 template <class F> forms::Form* touch() { return forms::form<F>(); }
@@ -28,6 +30,7 @@ const WindowCase kWindows[] = {
     {"frmEmployees", &touch<frmEmployees>},
     {"frmMain", &touch<frmMain>},
     {"frmView", &touch<frmView>},
+    {"frmFull", &touch<frmFull>, "Please Set Branch Names"},
 };
 
 class EveryWindow : public ProgramTest, public ::testing::WithParamInterface<WindowCase> {};
@@ -35,6 +38,7 @@ class EveryWindow : public ProgramTest, public ::testing::WithParamInterface<Win
 TEST_P(EveryWindow, LoadsFromItsDesignWithEveryHandler) {
     const WindowCase& c = GetParam();
     forms::Form* w = nullptr;
+    if (c.boxAtLoad) expectMsgBox(c.boxAtLoad);
     try {
         w = c.touch();
     } catch (const std::logic_error& e) {
@@ -46,6 +50,7 @@ TEST_P(EveryWindow, LoadsFromItsDesignWithEveryHandler) {
     EXPECT_FALSE(w->controls().isEmpty());
     // A second load builds the controls and connects the handlers afresh.
     w->Unload();
+    if (c.boxAtLoad) expectMsgBox(c.boxAtLoad);
     EXPECT_NO_THROW(c.touch());
 }
 

@@ -260,7 +260,18 @@ void fetch(RecordsetData& d) {
     while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
         std::vector<vb::Value> row;
         row.reserve(fields.size());
-        for (int i = first; i < columns; ++i) row.push_back(columnValue(s.st, i, fields[i - first].kind));
+        for (int i = first; i < columns; ++i) {
+            // a text the row above holds in this column shares its copy
+            const vb::Value* above = rows.empty() ? nullptr : &rows.back()[i - first];
+            if (above && above->isString() && sqlite3_column_type(s.st, i) == SQLITE_TEXT) {
+                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s.st, i));
+                if (QAnyStringView::equal(above->rawString(), QUtf8StringView(p, sqlite3_column_bytes(s.st, i)))) {
+                    row.push_back(*above);
+                    continue;
+                }
+            }
+            row.push_back(columnValue(s.st, i, fields[i - first].kind));
+        }
         rows.push_back(std::move(row));
         rowids.push_back(withRowid ? sqlite3_column_int64(s.st, 0) : 0);
     }

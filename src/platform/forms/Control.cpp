@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <stdexcept>
 
 namespace forms {
@@ -134,6 +135,10 @@ void Control::setBackColor(const QColor& c) {
     p.setColor(QPalette::Button, c);
     w->setPalette(p);
     w->setAutoFillBackground(true);
+    // A style sheet that paints the background (a frame's) is told the colour itself.
+    static const QRegularExpression background(QStringLiteral("background-color:[^;}]*"));
+    if (QString sheet = w->styleSheet(); sheet.contains(background))
+        w->setStyleSheet(sheet.replace(background, QStringLiteral("background-color: ") + c.name()));
 }
 
 void Control::setFontSpec(const QString& family, double pointSize, bool bold, bool italic, bool underline) {

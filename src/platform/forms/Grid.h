@@ -2,29 +2,33 @@
 // The record grid control.
 
 #include "platform/forms/Control.h"
+#include "platform/vb/RowSource.h"
 
 #include <QStringList>
 #include <QVector>
+#include <memory>
 
-class QTableWidget;
-
-namespace db { class Recordset; }
+class QTableView;
 
 namespace forms {
 
-// Record grid: columns with captions and widths, rows of text, a current row. Events: Click, DblClick
+class GridModel;
+
+// Record grid: columns with captions and widths, rows of values, a current row. Events: Click, DblClick
 // (after the row has become current), RowColChange.
+//
+// The grid shows a row source without copying it: it reads the values of the rows it draws (Null shows
+// empty), so binding costs the same for ten rows as for ten thousand.
+//   DG1->setDataSource(std::make_shared<db::RecordsetRows>(rs));
 class Grid : public Control {
     Q_OBJECT
 public:
     explicit Grid(QWidget* parent);
-    // Binds rows: one column per name (heading = the name, default width), one row per entry.
-    void setData(const QStringList& columnNames, const QVector<QStringList>& rows);
-    // Binds a recordset: a copy of its rows as text (Null shows empty), columns named after its fields.
-    // The recordset does not move.
-    void setDataSource(const db::Recordset& rs);
-    // Rebuilds columns from the bound data: headings and widths return to the defaults.
-    void Rebind();
+    ~Grid() override;
+    // Binds rows: one column per source column (heading = its name, default width), one row per source
+    // row, the first current. The grid keeps the source while it is bound; a source that fails a read
+    // shows an empty cell. Nullptr binds nothing.
+    void setDataSource(std::shared_ptr<const vb::RowSource> rows);
     int ColumnCount() const;
     int RowCount() const;
     QString ColumnCaption(int col) const;
@@ -45,10 +49,9 @@ public:
     QWidget* inputWidget() override;
 
 private:
-    void fill();
-    QTableWidget* table_;
-    QStringList names_;
-    QVector<QStringList> rows_;
+    void checkColumn(int col) const;
+    QTableView* table_;
+    GridModel* model_;
     QVector<double> widths_;
     int row_ = -1;
     bool locked_ = true, filling_ = false;

@@ -1,6 +1,8 @@
 // Fonts mapped to installed faces, the default font, regional behaviour.
 #include "platform/forms/Platform.h"
 
+#include "platform/forms/MsgBox.h"
+#include "platform/sys/Printer.h"
 #include "platform/sys/ProgramFolder.h"
 
 #include <QApplication>
@@ -30,6 +32,7 @@ void setupPlatform() {
     }
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QCoreApplication::setApplicationName(sys::appTitle());
+    sys::printer().setFailureNotice([](const QString& text) { MsgBox(text, vbExclamation, QStringLiteral("Print")); });
 }
 
 }  // namespace forms

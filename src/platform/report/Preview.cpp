@@ -39,7 +39,14 @@ protected:
         const QRectF paper(kGap, kGap, doc.paper.width() * s, doc.paper.height() * s);
         p.fillRect(paper.translated(3, 3), Qt::black);
         p.fillRect(paper, Qt::white);
-        if (owner_->currentPage() >= int(doc.pages.size())) return;
+        if (owner_->currentPage() >= int(doc.pages.size())) {
+            if (!owner_->failure().isEmpty()) {
+                p.setPen(Qt::black);
+                p.drawText(paper.adjusted(24, 24, -24, -24), Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap,
+                           QStringLiteral("The report could not be laid out.\n\n") + owner_->failure());
+            }
+            return;
+        }
         p.translate(kGap, kGap);
         p.scale(s, s);
         p.setClipRect(QRect(QPoint(0, 0), doc.paper));
@@ -109,6 +116,15 @@ PreviewWindow::PreviewWindow(const QString& title) : QWidget(nullptr, Qt::Window
 void PreviewWindow::setDocument(Document doc) {
     doc_ = std::move(doc);
     laidOut_ = true;
+    failure_.clear();
+    page_ = 0;
+    refresh();
+}
+
+void PreviewWindow::clear(const QString& failure) {
+    doc_ = Document{};
+    laidOut_ = false;
+    failure_ = failure;
     page_ = 0;
     refresh();
 }
@@ -126,7 +142,9 @@ void PreviewWindow::setZoom(double zoom) {
 
 void PreviewWindow::refresh() {
     const int n = int(doc_.pages.size());
-    pageLabel_->setText(n ? QStringLiteral("Page %1 of %2").arg(page_ + 1).arg(n) : QString());
+    pageLabel_->setText(n                      ? QStringLiteral("Page %1 of %2").arg(page_ + 1).arg(n)
+                        : failure_.isEmpty() ? QString()
+                                             : QStringLiteral("Not laid out"));
     first_->setEnabled(page_ > 0);
     prev_->setEnabled(page_ > 0);
     next_->setEnabled(page_ + 1 < n);
@@ -136,8 +154,8 @@ void PreviewWindow::refresh() {
     view_->updateSize();
 }
 
-bool PreviewWindow::print() {
-    if (doc_.pages.empty()) return false;
+sys::PrintResult PreviewWindow::print() {
+    if (doc_.pages.empty()) return sys::PrintResult::Cancelled;
     return printDocument(doc_, this);
 }
 

@@ -2,6 +2,7 @@
 // The report's preview window: one page at a time, page turning, zoom, Print and Export to PDF.
 
 #include "platform/report/Page.h"
+#include "platform/sys/Printer.h"
 
 #include <QWidget>
 #include <functional>
@@ -20,17 +21,24 @@ class PreviewWindow : public QWidget {
 public:
     explicit PreviewWindow(const QString& title);
 
+    // Shows a laid-out document from its first page.
     void setDocument(Document doc);
+    // Shows no pages: the report is being laid out again, or (with a reason) its layout failed,
+    // which the window then says on its blank paper.
+    void clear(const QString& failure = QString());
     const Document& document() const { return doc_; }
     bool laidOut() const { return laidOut_; }
+    QString failure() const { return failure_; }
 
     int currentPage() const { return page_; }  // 0-based
     void showPage(int page);
     double zoom() const { return zoom_; }
     void setZoom(double zoom);  // 1.0 is the paper's own size
 
-    // The buttons' actions: print through the program's printer; ask for a file and write a PDF.
-    bool print();
+    // The buttons' actions: print through the program's printer (a failure is shown by the printer's
+    // notice; Cancelled when there is nothing to print); ask for a file and write a PDF (a file that
+    // cannot be written is said; false then and when the user cancels).
+    sys::PrintResult print();
     bool exportPdf();
 
     // Asks for the PDF file name (a save dialog); tests may replace it. Empty: cancelled.
@@ -44,6 +52,7 @@ private:
 
     Document doc_;
     bool laidOut_ = false;
+    QString failure_;
     int page_ = 0;
     double zoom_ = 1.0;
     PageView* view_;

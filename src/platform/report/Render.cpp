@@ -112,7 +112,7 @@ void writePdf(const Document& doc, const QString& path) {
     if (!p.end()) throw vb::Error(75, QStringLiteral("Path/File access error: %1").arg(path));
 }
 
-bool printDocument(const Document& doc, QWidget* parent) {
+sys::PrintResult printDocument(const Document& doc, QWidget* parent) {
     return sys::printer().printPages(
         doc.title, doc.orientation, int(doc.pages.size()),
         [&doc](QPainter& p, int page, const QRectF&) { renderPage(p, doc.pages[page]); }, parent);

@@ -2,6 +2,7 @@
 // One renderer for the page model: the preview, the printer and PDF files all draw through it.
 
 #include "platform/report/Page.h"
+#include "platform/sys/Printer.h"
 
 #include <QFont>
 
@@ -20,8 +21,8 @@ void renderPage(QPainter& painter, const Page& page);
 // cannot be written.
 void writePdf(const Document& doc, const QString& path);
 
-// Prints every page through the program's printer (A4, the document's orientation).
-// False when the user cancels.
-bool printDocument(const Document& doc, QWidget* parent = nullptr);
+// Prints every page through the program's printer (A4, the document's orientation). A failure
+// has been shown by the printer's failure notice.
+sys::PrintResult printDocument(const Document& doc, QWidget* parent = nullptr);
 
 }  // namespace report

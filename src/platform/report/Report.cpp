@@ -115,6 +115,7 @@ void Report::Show() {
     if (bound_) checkFields(layout_, rows_);
     shownOrientation_ = sys::printer().Orientation();
     if (!preview_) preview_ = new PreviewWindow(layout_.caption);
+    if (!pending_) preview_->clear();  // never the previous run's pages
     preview_->show();
     preview_->raise();
     preview_->activateWindow();
@@ -125,15 +126,22 @@ void Report::Show() {
 
 void Report::layOutPending() {
     pending_ = false;
+    if (!preview_) return;
+    QString failure, text;
     try {
         // rows bound again after Show may lack a field of the layout
         if (bound_) checkFields(layout_, rows_);
         preview_->setDocument(report::paginate(layout_, rows_, shownOrientation_, today()));
+        return;
     } catch (const vb::Error& e) {
-        forms::MsgBox(QStringLiteral("Run-time error '%1':\n\n%2").arg(e.number()).arg(e.description()), forms::vbCritical);
+        failure = e.description();
+        text = QStringLiteral("Run-time error '%1':\n\n%2").arg(e.number()).arg(e.description());
     } catch (const std::exception& e) {
-        forms::MsgBox(QStringLiteral("Run-time error:\n\n%1").arg(QString::fromUtf8(e.what())), forms::vbCritical);
+        failure = QString::fromUtf8(e.what());
+        text = QStringLiteral("Run-time error:\n\n%1").arg(failure);
     }
+    preview_->clear(failure);
+    forms::MsgBox(text, forms::vbCritical);
 }
 
 // --- the registry ---------------------------------------------------------------------

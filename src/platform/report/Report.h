@@ -7,7 +7,7 @@
 //   report::Report& DR17() { return report::instance("DR17", layoutDR17); }
 // A window fills and shows it:
 //   sys::printer().setOrientation(1);
-//   DR17().setDataSource(report::RecordsetRows(rs));   // copies the rows; rs does not move
+//   DR17().setDataSource(db::RecordsetRows(rs));       // copies the rows; rs does not move
 //   DR17().Sections("Section3").Controls("Label57").setCaption(Text1.text());
 //   DR17().Show();                                     // lays out after the handler returns
 

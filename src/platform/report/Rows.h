@@ -1,7 +1,8 @@
 #pragma once
 // What a report is bound to: named columns and rows of values. RowSource is what a data
-// layer offers; Rows is the report's own copy.
+// layer offers (db::RecordsetRows for a recordset); Rows is the report's own copy.
 
+#include "platform/vb/RowSource.h"
 #include "platform/vb/Value.h"
 
 #include <QStringList>
@@ -9,13 +10,7 @@
 
 namespace report {
 
-class RowSource {
-public:
-    virtual ~RowSource() = default;
-    virtual QStringList columns() const = 0;
-    virtual int rowCount() const = 0;
-    virtual vb::Value value(int row, int column) const = 0;
-};
+using RowSource = vb::RowSource;
 
 struct Rows : RowSource {
     QStringList names;

@@ -2,18 +2,46 @@
 
 #include "platform/vb/Value.h"
 
+#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWidget>
+#include <cstdio>
 
 namespace sys {
 
 namespace {
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kTwipsPerPixel = 15.0;  // a window's pixel on paper
+constexpr double kTwipsPerPoint = kTwipsPerInch / 72.0;
+
+QPageLayout a4(int orientation) {
+    return QPageLayout(QPageSize(QPageSize::A4), orientation == Printer::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
+}
+
+QRectF twips(const QRectF& points) {
+    return QRectF(points.x() * kTwipsPerPoint, points.y() * kTwipsPerPoint, points.width() * kTwipsPerPoint,
+                  points.height() * kTwipsPerPoint);
+}
+
+// Draws pages from..to on a painter started on dev, each in twips; false when the device refuses a page.
+bool paintPages(QPagedPaintDevice& dev, QPainter& p, int from, int to, const QRectF& printable,
+                const Printer::PagePainter& paint) {
+    const double scale = dev.logicalDpiX() / kTwipsPerInch;
+    for (int i = from; i <= to; ++i) {
+        if (i > from && !dev.newPage()) return false;
+        p.save();
+        p.scale(scale, scale);
+        paint(p, i, printable);
+        p.restore();
+    }
+    return true;
+}
 }  // namespace
 
 Printer& printer() {
@@ -27,37 +55,82 @@ void Printer::setOrientation(int orientation) {
     orientation_ = orientation;
 }
 
-void Printer::PrintForm(QWidget* window) {
+void Printer::failNextJob(const QString& reason) { nextFailure_ = reason; }
+
+void Printer::resetRecording() {
+    pending_ = Pending{};
+    nextFailure_.clear();
+    pdfFolder_.clear();
+}
+
+PrintResult Printer::fail(const QString& title, const QString& what) {
+    const QString text = QStringLiteral("The print job \"%1\" failed.\n%2").arg(title, what);
+    if (notice_) notice_(text);
+    else std::fprintf(stderr, "%s\n", qPrintable(text));
+    return PrintResult::Failed;
+}
+
+void Printer::PrintForm(QWidget* window, const QString& jobName, int orientation) {
     if (!window) return;
-    if (pending_.pages == 0) {
-        pending_.title = window->windowTitle();
-        pending_.orientation = orientation_;
+    if (pending_.windows.isEmpty()) {
+        pending_.title = jobName.isEmpty() ? window->windowTitle() : jobName;
+        pending_.orientation = orientation == Portrait || orientation == Landscape ? orientation : orientation_;
     }
-    pending_.forms.append(window->grab().toImage());
-    ++pending_.pages;
+    pending_.windows.append(window);
+    if (recording_) pending_.images.append(window->grab().toImage());
 }
 
-void Printer::EndDoc() {
-    PrintJob job = std::move(pending_);
-    pending_ = PrintJob{};
-    if (job.pages == 0) return;
-    if (recording_) {
-        jobs_.append(job);
-        return;
-    }
-    printPages(job.title, job.orientation, job.pages, [&job](QPainter& p, int page, const QRectF& printable) {
-        const QImage& img = job.forms.at(page);
-        p.drawImage(QRectF(printable.topLeft(), img.deviceIndependentSize() * kTwipsPerPixel), img);
-    });
+PrintResult Printer::EndDoc(QWidget* parent) {
+    Pending job = std::move(pending_);
+    pending_ = Pending{};
+    if (job.windows.isEmpty()) return PrintResult::Cancelled;
+    for (int i = 0; i < job.windows.size(); ++i)
+        if (!job.windows[i])
+            return fail(job.title, QStringLiteral("The window of page %1 was closed before the job was sent.").arg(i + 1));
+    const auto windows = job.windows;
+    const PagePainter paint = [windows](QPainter& p, int page, const QRectF& printable) {
+        p.save();
+        p.translate(printable.topLeft());
+        p.scale(kTwipsPerPixel, kTwipsPerPixel);
+        windows[page]->render(&p);
+        p.restore();
+    };
+    if (recording_) return record(job.title, job.orientation, int(job.windows.size()), paint, std::move(job.images));
+    return printOnPaper(job.title, job.orientation, int(job.windows.size()), paint, parent);
 }
 
-bool Printer::printPages(const QString& title, int orientation, int pageCount, const PagePainter& paint,
-                         QWidget* parent) {
-    if (pageCount <= 0) return false;
-    if (recording_) {
-        jobs_.append(PrintJob{title, orientation, pageCount, {}});
-        return true;
+PrintResult Printer::printPages(const QString& title, int orientation, int pageCount, const PagePainter& paint,
+                                QWidget* parent) {
+    if (pageCount <= 0) return PrintResult::Cancelled;
+    if (recording_) return record(title, orientation, pageCount, paint, {});
+    return printOnPaper(title, orientation, pageCount, paint, parent);
+}
+
+PrintResult Printer::record(const QString& title, int orientation, int pageCount, const PagePainter& paint,
+                            QList<QImage> forms) {
+    if (!nextFailure_.isEmpty()) {
+        const QString why = std::exchange(nextFailure_, QString());
+        return fail(title, why);
     }
+    PrintJob job{title, orientation, pageCount, std::move(forms), QString()};
+    if (!pdfFolder_.isEmpty()) {
+        job.pdf = QDir(pdfFolder_).filePath(QStringLiteral("job%1.pdf").arg(jobs_.size() + 1));
+        QPdfWriter writer(job.pdf);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Tarvo"));
+        writer.setResolution(1200);
+        writer.setPageLayout(a4(orientation));
+        const QRectF page = twips(writer.pageLayout().fullRect(QPageLayout::Point));
+        QPainter p;
+        if (!p.begin(&writer) || !paintPages(writer, p, 0, pageCount - 1, page, paint) || !p.end())
+            return fail(title, QStringLiteral("The PDF file \"%1\" could not be written.").arg(job.pdf));
+    }
+    jobs_.append(job);
+    return PrintResult::Printed;
+}
+
+PrintResult Printer::printOnPaper(const QString& title, int orientation, int pageCount, const PagePainter& paint,
+                                  QWidget* parent) {
     QPrinter qp(QPrinter::HighResolution);
     qp.setDocName(title);
     qp.setPageSize(QPageSize(QPageSize::A4));
@@ -66,31 +139,28 @@ bool Printer::printPages(const QString& title, int orientation, int pageCount, c
     qp.setFromTo(1, pageCount);
     QPrintDialog dialog(&qp, parent);
     dialog.setMinMax(1, pageCount);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (dialog.exec() != QDialog::Accepted) return PrintResult::Cancelled;
 
     int from = 0, to = pageCount - 1;
     if (qp.printRange() == QPrinter::PageRange && qp.fromPage() > 0) {
         from = qp.fromPage() - 1;
         to = std::min(pageCount, qp.toPage()) - 1;
     }
+    const bool toFile = !qp.outputFileName().isEmpty();
+    const QString device = toFile ? QStringLiteral("The PDF file \"%1\"").arg(qp.outputFileName())
+                                  : QStringLiteral("The printer \"%1\"").arg(qp.printerName());
     QPainter p;
-    if (!p.begin(&qp)) return false;
+    if (!p.begin(&qp)) return fail(title, device + QStringLiteral(" could not start the job."));
     QPageLayout layout = qp.pageLayout();
     layout.setUnits(QPageLayout::Point);
     layout.setMode(QPageLayout::StandardMode);
     layout.setMargins(layout.minimumMargins());
-    const QRectF pts = layout.paintRect(QPageLayout::Point);
-    const double ptTwips = kTwipsPerInch / 72.0;
-    const QRectF printable(pts.x() * ptTwips, pts.y() * ptTwips, pts.width() * ptTwips, pts.height() * ptTwips);
-    const double scale = qp.resolution() / kTwipsPerInch;
-    for (int i = from; i <= to; ++i) {
-        if (i > from) qp.newPage();
-        p.save();
-        p.scale(scale, scale);
-        paint(p, i, printable);
-        p.restore();
-    }
-    return p.end();
+    const QRectF printable = twips(layout.paintRect(QPageLayout::Point));
+    const bool painted = paintPages(qp, p, from, to, printable, paint);
+    const bool ended = p.end();
+    if (!painted || !ended || qp.printerState() == QPrinter::Error)
+        return fail(title, device + QStringLiteral(" could not finish the job."));
+    return PrintResult::Printed;
 }
 
 }  // namespace sys

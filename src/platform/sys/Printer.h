@@ -1,24 +1,34 @@
 #pragma once
-// The program-wide printer: one orientation setting for every print, a window's image printed
-// as a page, and the report engine's pages. In recording mode (tests) nothing reaches a real
-// printer; every job is kept with what it held and the orientation it printed in.
+// The program-wide printer: one orientation setting for every print, windows printed as pages,
+// and the report engine's pages. Every job ends printed, cancelled (the user closed the print
+// dialog) or failed; a failure is told through the failure notice (the window runtime shows it
+// in a message box), a cancel is silent.
+//
+// In recording mode (tests) nothing reaches a real printer: every job is kept with what it held
+// and the orientation it printed in, and can also be written to a PDF file; the next job can be
+// made to fail.
 
 #include <QImage>
 #include <QList>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <functional>
 
 class QPainter;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace sys {
+
+enum class PrintResult { Printed, Cancelled, Failed };
 
 struct PrintJob {
     QString title;          // document name
     int orientation = 1;    // 1 portrait, 2 landscape
     int pages = 0;
     QList<QImage> forms;    // the window images of a PrintForm job, one per page
+    QString pdf;            // the PDF written of the job (recording with a PDF folder), else empty
 };
 
 class Printer {
@@ -29,29 +39,59 @@ public:
     int Orientation() const { return orientation_; }
     void setOrientation(int orientation);
 
-    // Adds the window's image, at its size on screen, as a page of the current job.
-    void PrintForm(QWidget* window);
-    // Sends the current job (asks for the printer first); nothing happens without a page.
-    void EndDoc();
+    // Adds the window as a page of the current job: its controls drawn at the printer's resolution
+    // with their texts kept as text, at the window's size on screen (15 twips a pixel) from the top
+    // left corner the printer can reach. The first page names the job (the window's title when
+    // jobName is empty) and gives its orientation (the printer's Orientation when 0).
+    void PrintForm(QWidget* window, const QString& jobName = QString(), int orientation = 0);
+    // Sends the current job (asks for the printer first). Cancelled without a page.
+    PrintResult EndDoc(QWidget* parent = nullptr);
 
     // Prints pageCount A4 pages in the given orientation. paint(painter, page, printable) draws
     // one page in twips from the paper's top-left corner; printable is the area the printer can
-    // reach. Asks for the printer unless recording; false when the user cancels or it fails.
+    // reach. Asks for the printer unless recording.
     using PagePainter = std::function<void(QPainter&, int page, const QRectF& printable)>;
-    bool printPages(const QString& title, int orientation, int pageCount, const PagePainter& paint,
-                    QWidget* parent = nullptr);
+    PrintResult printPages(const QString& title, int orientation, int pageCount, const PagePainter& paint,
+                           QWidget* parent = nullptr);
+
+    // Shows a failure: text names the job and what failed. The window runtime installs a message
+    // box; without a notice the text goes to the standard error.
+    using FailureNotice = std::function<void(const QString& text)>;
+    void setFailureNotice(FailureNotice notice) { notice_ = std::move(notice); }
 
     // Recording mode: jobs are kept in jobs() instead of printed.
     void setRecording(bool on) { recording_ = on; }
     bool recording() const { return recording_; }
     const QList<PrintJob>& jobs() const { return jobs_; }
     void clearJobs() { jobs_.clear(); }
+    // Recording: the next job fails with this reason (and is not kept).
+    void failNextJob(const QString& reason = QStringLiteral("The printer is not ready."));
+    // Recording: every job is also written to a PDF file in this folder (empty: none); the job's
+    // pdf names the file. A folder that cannot be written to fails the job.
+    void setPdfFolder(const QString& folder) { pdfFolder_ = folder; }
+    // Forgets the pending pages, the failure to come and the PDF folder.
+    void resetRecording();
 
 private:
+    PrintResult fail(const QString& title, const QString& what);
+    PrintResult record(const QString& title, int orientation, int pageCount, const PagePainter& paint,
+                       QList<QImage> forms);
+    PrintResult printOnPaper(const QString& title, int orientation, int pageCount, const PagePainter& paint,
+                             QWidget* parent);
+
     int orientation_ = Portrait;
     bool recording_ = false;
     QList<PrintJob> jobs_;
-    PrintJob pending_;  // PrintForm pages not yet sent by EndDoc
+    QString nextFailure_;
+    QString pdfFolder_;
+    FailureNotice notice_;
+
+    struct Pending {
+        QString title;
+        int orientation = Portrait;
+        QList<QPointer<QWidget>> windows;
+        QList<QImage> images;
+    } pending_;  // PrintForm pages not yet sent by EndDoc
 };
 
 Printer& printer();

@@ -1,0 +1,80 @@
+// "Full Details": the load step.
+#include "summaries/frmFull.h"
+
+#include "data/FieldText.h"
+#include "admin/frmLogin.h"
+#include "data/ConnectionStrings.h"
+#include "data/SalaryRecord.h"
+#include "summaries/BranchCities.h"
+
+namespace {
+
+QString salaryDatabase() { return data::salaryConnectionString(data::SalaryVariant::A); }
+
+const QString WindowCaption = QStringLiteral("Salary Database");
+
+}  // namespace
+
+const summaries::ColumnTotalsSetup& frmFull::setup() const {
+    static const summaries::ColumnTotalsSetup s{&salaryDatabase, db::adModeUnknown, &summaries::columnTotalsPass, true};
+    return s;
+}
+
+void frmFull::Form_Load() {
+    admin::initResources();
+    setCaption(WindowCaption);
+    try {
+        LoadColumnTotals();
+        cmd_apply->setEnabled(true);
+        // The totals keep the connection they were read on; the rest of the window works on a new one.
+        setCaption(WindowCaption);
+        FullConnection = db::Connection();
+        FullConnection.Open(setup().connectionString(), QString(), QString(), -1);
+        ReadBranchCities();
+        Frame5->setVisible(false);
+        ComputePayeeTotals();
+    } catch (const vb::Error& e) {
+        FailLoad(e);
+        return;
+    }
+    Frame8->setVisible(false);
+    ShowBanners();
+    Frame3->setVisible(false);
+    Frame6->setVisible(false);
+    Option3->setValue(true);
+    FillLoanLists();
+    // Cities that still hold the delivered placeholders were never set.
+    if (txtGS->Text() == QLatin1String("City 12") || txtBOC->Text() == QLatin1String("City 3") ||
+        txtPB->Text() == QLatin1String("City 4")) {
+        forms::MsgBox(QStringLiteral("Please Set Branch Names"), forms::vbOKOnly, QStringLiteral("Branch Name"));
+        Command2_Click();
+    }
+    Image4->setVisible(false);
+    Image5->setVisible(false);
+}
+
+// The first row of Bank by position: the key, then the twelve cities. No row leaves the boxes empty.
+void frmFull::ReadBranchCities() {
+    db::Recordset bank;
+    bank.setCursorLocation(db::adUseClient);
+    bank.setLockType(db::adLockOptimistic);
+    bank.setCursorType(db::adOpenStatic);
+    bank.Open(QStringLiteral("select * FROM BANK ORDER BY BANK.SN;"), FullConnection, db::adOpenDynamic,
+              db::adLockPessimistic, -1);
+    if (bank.RecordCount() == 0) return;
+    bank.MoveFirst();
+    txtSN->setText(data::fieldText(bank, 0));
+    for (const summaries::BranchCity& b : summaries::BranchCities)
+        control<forms::TextBox>(QString::fromLatin1(b.box))->setText(data::fieldText(bank, b.position));
+}
+
+// The loan-bank list with "All" in place of "None", under a prompt.
+void frmFull::FillLoanLists() {
+    const std::pair<forms::ComboBox*, const char*> lists[] = {{cmbLoanBank3, "Bank Loan I"},
+                                                              {cmbLoanBank4, "Bank Loan II"}};
+    for (auto [combo, prompt] : lists) {
+        combo->setText(QString::fromLatin1(prompt));
+        for (const QString& bank : data::loanBankList())
+            combo->AddItem(bank == QLatin1String("None") ? QStringLiteral("All") : bank);
+    }
+}
