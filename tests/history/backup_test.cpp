@@ -37,6 +37,8 @@ TEST_F(BackupTest, LoadShowsTheLastBackup) {
         EXPECT_FALSE(w->cmdMKDir->Enabled());
         EXPECT_EQ(w->Label5->Caption(), "");
         EXPECT_EQ(w->File1->Pattern(), "*.mdb");
+        EXPECT_EQ(w->cmdSave->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(w->cmdCancel->cursor().shape(), Qt::PointingHandCursor);
         click(w->cmdCancel);
         EXPECT_FALSE(isLoaded<frmBackup>());
     }
