@@ -4,10 +4,11 @@
 #include "admin/frmEmployees.h"
 #include "admin/frmLogin2.h"
 #include "admin/frm_Settings.h"
+#include "history/frmBackup.h"
 #include "records/frmView.h"
 #include "summaries/frmFull.h"
 
-void frmMain::cmdBackUp_Click() {}
+void frmMain::cmdBackUp_Click() { forms::form<frmBackup>()->Show(); }
 // A grid left open or hidden by a pick shows its rows as they are now, not as they were read.
 void frmMain::cmdView_Click() {
     const bool wasLoaded = forms::isLoaded<frmView>();

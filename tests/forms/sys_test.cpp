@@ -98,6 +98,32 @@ TEST_F(Services, MkDirMakesOneFolder) {
     EXPECT_EQ(errorOf([&] { sys::MkDir(path("a/b")); }), sys::ErrPathNotFound);
 }
 
+// Only an entry of that name gives 75; every other failure has its own number and the system's reason.
+TEST_F(Services, MkDirTellsWhyItFailed) {
+    QDir(dir.path()).mkdir("Backups");
+    write("notes", "x");
+    const struct { QString path; int error; QString reason; } cases[] = {
+        {path("Backups"), sys::ErrPathFileAccess, "Path/File access error"},
+        {path("notes"), sys::ErrPathFileAccess, "Path/File access error"},
+        {path("Backups/"), sys::ErrPathFileAccess, "Path/File access error"},
+        {path("a\\b"), sys::ErrPathNotFound, "Path not found"},
+        {path("notes/b"), sys::ErrPathNotFound, "Path not found"},
+        {path(QString(300, 'n')), sys::ErrBadFileName, "File name too long"},
+        {"/sys/tarvo-backups", sys::ErrPermissionDenied, ""},
+    };
+    for (const auto& c : cases) {
+        try {
+            sys::MkDir(c.path);
+            ADD_FAILURE() << "made " << c.path.toStdString();
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.number(), c.error) << c.path.toStdString();
+            if (!c.reason.isEmpty()) EXPECT_EQ(e.description(), c.reason) << c.path.toStdString();
+            else EXPECT_FALSE(e.description().isEmpty());
+        }
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"Backups", "notes"}));
+}
+
 // The chained drive, folder and file lists of the backup windows.
 class frmLists : public Form {
     FORM(frmLists)

@@ -3,6 +3,7 @@
 #include "admin/frmEmployees.h"
 #include "admin/frmLogin2.h"
 #include "admin/frm_Settings.h"
+#include "history/frmBackup.h"
 #include "records/frmView.h"
 
 #include <QApplication>
@@ -72,6 +73,20 @@ TEST_F(LaunchTest, MinimizeAndViewAll) {
     EXPECT_EQ(w->WindowState(), forms::vbMinimized);
     click(w->cmdView);
     EXPECT_TRUE(forms::form<frmView>()->Visible());
+}
+
+// "BackUp" shows the borderless backup window beside the main window, which stays open.
+TEST_F(LaunchTest, BackUpShowsTheBackupWindow) {
+    frmMain* w = shown();
+    click(w->cmdBackUp);
+    frmBackup* b = forms::form<frmBackup>();
+    EXPECT_TRUE(b->Visible());
+    EXPECT_TRUE(b->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(b->lbl_path->Caption(), "No Backup made previously");
+    EXPECT_TRUE(w->Visible());
+    b->Text1->setText("changed");
+    click(w->cmdBackUp);  // an open window only comes forward
+    EXPECT_EQ(forms::form<frmBackup>()->Text1->Text(), "changed");
 }
 
 // The panel opens and closes with the two picture buttons; "Operator Setting" and "Password Setting"

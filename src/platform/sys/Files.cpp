@@ -6,6 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
+
 namespace sys {
 
 QString localPath(const QString& path) {
@@ -49,10 +54,25 @@ void CopyFile(const QString& source, const QString& target, bool overwrite) {
 
 void MkDir(const QString& path) {
     const QString p = QDir::cleanPath(localPath(path));
-    const QFileInfo fi(p);
-    if (fi.exists()) fail(ErrPathFileAccess, QStringLiteral("Path/File access error"));
-    if (!fi.absoluteDir().exists()) fail(ErrPathNotFound, QStringLiteral("Path not found"));
-    if (!QDir().mkdir(p)) fail(ErrPathFileAccess, QStringLiteral("Path/File access error"));
+    if (QFileInfo(p).exists()) fail(ErrPathFileAccess, QStringLiteral("Path/File access error"));
+    if (::mkdir(QFile::encodeName(p).constData(), 0777) == 0) return;
+    const int err = errno;
+    const QString reason = QString::fromLocal8Bit(std::strerror(err));
+    switch (err) {
+    case EEXIST: fail(ErrPathFileAccess, QStringLiteral("Path/File access error"));
+    case ENOENT: case ENOTDIR: fail(ErrPathNotFound, QStringLiteral("Path not found"));
+    case EACCES: case EPERM: case EROFS: fail(ErrPermissionDenied, reason);
+    case ENAMETOOLONG: case EINVAL: fail(ErrBadFileName, reason);
+    case ENOSPC: case EDQUOT: fail(ErrDiskFull, reason);
+    default: fail(ErrDeviceIO, reason);
+    }
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    std::error_code ec;
+    const bool same = std::filesystem::equivalent(QFile::encodeName(localPath(a)).toStdString(),
+                                                  QFile::encodeName(localPath(b)).toStdString(), ec);
+    return !ec && same;
 }
 
 bool fileExists(const QString& path) { return QFileInfo(localPath(path)).isFile(); }

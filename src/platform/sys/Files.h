@@ -8,8 +8,11 @@
 namespace sys {
 
 enum FileError : int {
+    ErrBadFileName = 52,
     ErrFileNotFound = 53,
+    ErrDeviceIO = 57,
     ErrFileAlreadyExists = 58,
+    ErrDiskFull = 61,
     ErrDeviceUnavailable = 68,
     ErrPermissionDenied = 70,
     ErrPathFileAccess = 75,
@@ -23,8 +26,11 @@ QString localPath(const QString& path);
 // false, 76 when the target folder does not exist, 70 when the target cannot be written.
 // A failed copy leaves no partial target behind.
 void CopyFile(const QString& source, const QString& target, bool overwrite = true);
-// Makes one folder. Throws 75 when it exists or cannot be made, 76 when the parent is missing.
+// Makes one folder. Throws 75 only when an entry of that name exists; other failures carry their own
+// number and the system's reason (76 parent missing, 70 not allowed, 52 bad name, 61 disk full, 57 other).
 void MkDir(const QString& path);
+// Whether two paths name one existing file (links and "." or ".." followed).
+bool sameFile(const QString& a, const QString& b);
 bool fileExists(const QString& path);
 bool folderExists(const QString& path);
 // Names (not paths) of the files in folder whose names match one of the patterns ("*.mdb;2*.mdb"),
