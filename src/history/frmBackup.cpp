@@ -20,28 +20,32 @@ frmBackup::frmBackup() { history::initResources(); }
 const forms::Design& frmBackup::design() const {
     using namespace forms;
     // Labels bold 8.25 points, frame captions 9.75 regular, the name box bold 9.75.
-    static const Design d{"", 6555, 6630, "center; borderless", {
-        {K::Frame,         "fra_back",     "",                    0, 0, 6495, 4575, "back=#ffffe1; size=9.75"},
-        {K::DriveListBox,  "Drive1",       "",                    240, 480, 3015, 315, "in=fra_back; size=8.25; tip=Select diskdrive"},
-        {K::DirListBox,    "Dir1",         "",                    240, 840, 3015, 1890, "in=fra_back; size=8.25; tip=Select folder"},
-        {K::FileListBox,   "File1",        "",                    240, 2760, 3015, 1005, "in=fra_back; bold; size=8.25; pattern=*.mdb"},
-        {K::Label,         "Label6",       "File Name",           3840, 600, 975, 255, "in=fra_back; bold; size=8.25"},
-        {K::TextBox,       "Text1",        "",                    3840, 840, 2295, 360, "in=fra_back; bold; size=9.75"},
-        {K::Label,         "Label7",       "Ex. 2009-December",   3840, 1200, 2295, 255, "in=fra_back; bold; size=8.25; fore=#ff0000; align=center"},
-        {K::CommandButton, "cmdSave",      "",                    3840, 1800, 1095, 615, "in=fra_back; tip=Backup; picture=:/history/backup.png; back=#c0c0ff"},
-        {K::Label,         "Label1",       "Backup",              3840, 2520, 1095, 255, "in=fra_back; bold; size=8.25; align=center"},
-        {K::CommandButton, "cmdCancel",    "",                    5040, 1800, 1095, 615, "in=fra_back; tip=Cancel; picture=:/history/cancel.png; back=#c0c0ff"},
-        {K::Label,         "Label2",       "Cancel",              5040, 2520, 1095, 255, "in=fra_back; bold; size=8.25; align=center"},
-        {K::Label,         "Label3",       "See the details of last backup", 3600, 3000, 2895, 255, "in=fra_back; bold; size=8.25; fore=#0000ff; align=center"},
-        {K::Label,         "Label5",       "",                    2640, 4080, 3735, 255, "in=fra_back; bold; size=8.25; fore=#006400; align=center"},
-        {K::CommandButton, "cmdMKDir",     "Make a New Folder",   720, 3960, 1815, 375, "size=8.25"},
-        {K::Frame,         "fra_last",     "Last backup",         0, 4560, 6495, 2055, "size=9.75; fore=#800000"},
-        {K::Label,         "lbl_Date",     "Date   :",            240, 360, 855, 255, "in=fra_last; bold; size=8.25; fore=#000080"},
-        {K::Label,         "lbl_lastdate", "",                    1080, 360, 2775, 255, "in=fra_last; bold; size=8.25; fore=#800080"},
-        {K::Label,         "lbl_time",     "Time   :",            240, 720, 975, 255, "in=fra_last; bold; size=8.25; fore=#000080"},
-        {K::Label,         "lbl_lasttime", "",                    1080, 720, 2535, 255, "in=fra_last; bold; size=8.25; fore=#800080"},
-        {K::Label,         "lbl_apath",    "Path   :",            240, 1080, 855, 255, "in=fra_last; bold; size=8.25; fore=#000080"},
-        {K::Label,         "lbl_path",     "",                    1080, 1080, 5295, 495, "in=fra_last; bold; size=8.25; fore=#800080; wrap"},
+    static const Design d{"", 6555, 6630, WindowProps().center().borderless(), {
+        Ctl{K::Frame, "fra_back", "", 0, 0, 6495, 4575}.back("#ffffe1").size(9.75),
+        Ctl{K::DriveListBox, "Drive1", "", 240, 480, 3015, 315}.in("fra_back").size(8.25).tip("Select diskdrive"),
+        Ctl{K::DirListBox, "Dir1", "", 240, 840, 3015, 1890}.in("fra_back").size(8.25).tip("Select folder"),
+        Ctl{K::FileListBox, "File1", "", 240, 2760, 3015, 1005}.in("fra_back").bold().size(8.25).pattern("*.mdb"),
+        Ctl{K::Label, "Label6", "File Name", 3840, 600, 975, 255}.in("fra_back").bold().size(8.25),
+        Ctl{K::TextBox, "Text1", "", 3840, 840, 2295, 360}.in("fra_back").bold().size(9.75),
+        Ctl{K::Label, "Label7", "Ex. 2009-December", 3840, 1200, 2295, 255}
+            .in("fra_back").bold().size(8.25).fore("#ff0000").center(),
+        Ctl{K::CommandButton, "cmdSave", "", 3840, 1800, 1095, 615}
+            .in("fra_back").tip("Backup").picture(":/history/backup.png").back("#c0c0ff"),
+        Ctl{K::Label, "Label1", "Backup", 3840, 2520, 1095, 255}.in("fra_back").bold().size(8.25).center(),
+        Ctl{K::CommandButton, "cmdCancel", "", 5040, 1800, 1095, 615}
+            .in("fra_back").tip("Cancel").picture(":/history/cancel.png").back("#c0c0ff"),
+        Ctl{K::Label, "Label2", "Cancel", 5040, 2520, 1095, 255}.in("fra_back").bold().size(8.25).center(),
+        Ctl{K::Label, "Label3", "See the details of last backup", 3600, 3000, 2895, 255}
+            .in("fra_back").bold().size(8.25).fore("#0000ff").center(),
+        Ctl{K::Label, "Label5", "", 2640, 4080, 3735, 255}.in("fra_back").bold().size(8.25).fore("#006400").center(),
+        Ctl{K::CommandButton, "cmdMKDir", "Make a New Folder", 720, 3960, 1815, 375}.size(8.25),
+        Ctl{K::Frame, "fra_last", "Last backup", 0, 4560, 6495, 2055}.size(9.75).fore("#800000"),
+        Ctl{K::Label, "lbl_Date", "Date   :", 240, 360, 855, 255}.in("fra_last").bold().size(8.25).fore("#000080"),
+        Ctl{K::Label, "lbl_lastdate", "", 1080, 360, 2775, 255}.in("fra_last").bold().size(8.25).fore("#800080"),
+        Ctl{K::Label, "lbl_time", "Time   :", 240, 720, 975, 255}.in("fra_last").bold().size(8.25).fore("#000080"),
+        Ctl{K::Label, "lbl_lasttime", "", 1080, 720, 2535, 255}.in("fra_last").bold().size(8.25).fore("#800080"),
+        Ctl{K::Label, "lbl_apath", "Path   :", 240, 1080, 855, 255}.in("fra_last").bold().size(8.25).fore("#000080"),
+        Ctl{K::Label, "lbl_path", "", 1080, 1080, 5295, 495}.in("fra_last").bold().size(8.25).fore("#800080").wrap(),
     }};
     return d;
 }

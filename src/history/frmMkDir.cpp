@@ -6,12 +6,12 @@
 
 const forms::Design& frmMkDir::design() const {
     using namespace forms;
-    static const Design d{"New Folder", 3825, 1440, "center; fixed", {
-        {K::Label,         "Label1",   "Name",   360, 360, 615, 255, "bold"},
-        {K::TextBox,       "Text1",    "",       1080, 240, 2415, 375, "hidden"},
-        {K::TextBox,       "Text2",    "",       1080, 240, 2415, 375, ""},
-        {K::CommandButton, "Command1", "Create", 1080, 840, 975, 375, "bold"},
-        {K::CommandButton, "Command2", "Cancel", 2520, 840, 975, 375, "bold"},
+    static const Design d{"New Folder", 3825, 1440, WindowProps().center().fixed(), {
+        Ctl{K::Label, "Label1", "Name", 360, 360, 615, 255}.bold(),
+        Ctl{K::TextBox, "Text1", "", 1080, 240, 2415, 375}.hidden(),
+        Ctl{K::TextBox, "Text2", "", 1080, 240, 2415, 375},
+        Ctl{K::CommandButton, "Command1", "Create", 1080, 840, 975, 375}.bold(),
+        Ctl{K::CommandButton, "Command2", "Cancel", 2520, 840, 975, 375}.bold(),
     }};
     return d;
 }

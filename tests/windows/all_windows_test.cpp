@@ -5,6 +5,8 @@
 #include "admin/frmLogin2.h"
 #include "admin/frmSpalsh.h"
 #include "admin/frm_Settings.h"
+#include "history/frmBackup.h"
+#include "history/frmMkDir.h"
 #include "records/frmMain.h"
 #include "records/frmView.h"
 #include "summaries/frmFull.h"
@@ -31,6 +33,8 @@ const WindowCase kWindows[] = {
     {"frmMain", &touch<frmMain>},
     {"frmView", &touch<frmView>},
     {"frmFull", &touch<frmFull>, "Please Set Branch Names"},
+    {"frmBackup", &touch<frmBackup>},
+    {"frmMkDir", &touch<frmMkDir>},
 };
 
 class EveryWindow : public ProgramTest, public ::testing::WithParamInterface<WindowCase> {};
