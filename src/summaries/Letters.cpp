@@ -105,6 +105,20 @@ Control titleLabel(const Row& r, int top) {
     return label("Label8", r.wording.title, (widthOf(r) - w) / 2, top, w, 420).font(titleFont()).center();
 }
 
+// "Principal", the school's name, address and telephone, and the date of printing, at x.
+std::vector<Control> schoolLines(const LetterLabels& l, int x, int addressWidth) {
+    return {label("Label9", "Principal", x, SchoolTops[0], 1140, LineHeight),
+            label(l.name, "", x, SchoolTops[1], 5190, LineHeight),
+            label(l.address, "", x, SchoolTops[2], addressWidth, LineHeight),
+            label(l.telephone, "", x, SchoolTops[3], 3312, LineHeight),
+            label("Label19", "%D", x, DateTop, 3450, LineHeight)};
+}
+
+std::vector<Control> join(std::vector<Control> a, std::initializer_list<Control> b) {
+    a.insert(a.end(), b);
+    return a;
+}
+
 Section letterText(const Row& r) {
     const LetterLabels& l = r.labels;
     const Wording& w = r.wording;
@@ -112,35 +126,27 @@ Section letterText(const Row& r) {
     case Paper::Deposit: {
         const int x = 144;
         return {kReportHeader, LetterHeight,
-                {label("Label9", "Principal", x, SchoolTops[0], 1140, LineHeight),
-                 label(l.name, "", x, SchoolTops[1], 5190, LineHeight),
-                 label(l.address, "", x, SchoolTops[2], 3300, LineHeight),
-                 label(l.telephone, "", x, SchoolTops[3], 3312, LineHeight),
-                 label("Label19", "%D", x, DateTop, 3450, LineHeight),
-                 label(w.manager, "The Manager", x, AddresseeTops[0], 1872, LineHeight),
-                 label(w.bank, r.bankLine, x, AddresseeTops[1], 2730, LineHeight),
-                 label(l.place, "", x, AddresseeTops[2], 2730, LineHeight),
-                 label("Label12", request(), x, RequestTop, 8340, LineHeight),
-                 // over the blanks after "Rs."
-                 label(l.total, "", 3744, RequestTop, 2310, 300),
-                 label(w.chequeLine, chequeLine(), x, ChequeLineTop, 8355, LineHeight),
-                 titleLabel(r, TitleTop)},
+                join(schoolLines(l, x, 3300),
+                     {label(w.manager, "The Manager", x, AddresseeTops[0], 1872, LineHeight),
+                      label(w.bank, r.bankLine, x, AddresseeTops[1], 2730, LineHeight),
+                      label(l.place, "", x, AddresseeTops[2], 2730, LineHeight),
+                      label("Label12", request(), x, RequestTop, 8340, LineHeight),
+                      // over the blanks after "Rs."
+                      label(l.total, "", 3744, RequestTop, 2310, 300),
+                      label(w.chequeLine, chequeLine(), x, ChequeLineTop, 8355, LineHeight),
+                      titleLabel(r, TitleTop)}),
                 letterFont()};
     }
     case Paper::Return: {
         const int x = 432, wide = widthOf(r) - x;
         return {kReportHeader, LetterHeight,
-                {label("Label9", "Principal", x, SchoolTops[0], 1140, LineHeight),
-                 label(l.name, "", x, SchoolTops[1], 5190, LineHeight),
-                 label(l.address, "", x, SchoolTops[2], 5190, LineHeight),
-                 label(l.telephone, "", x, SchoolTops[3], 3312, LineHeight),
-                 label("Label19", "%D", x, DateTop, 3450, LineHeight),
-                 label("Label13", "The Director", x, AddresseeTops[0], 2730, LineHeight),
-                 label("Label11", "Zonal Education Office", x, AddresseeTops[1], 2730, LineHeight),
-                 label(l.place, "", x, AddresseeTops[2], 5190, LineHeight),
-                 label("Label21", "Dear Sir/Madam", x, RequestTop, 2730, LineHeight),
-                 label("Label12", SentBack, x, ChequeLineTop, wide, LineHeight),
-                 titleLabel(r, TitleTop)},
+                join(schoolLines(l, x, 5190),
+                     {label("Label13", "The Director", x, AddresseeTops[0], 2730, LineHeight),
+                      label("Label11", "Zonal Education Office", x, AddresseeTops[1], 2730, LineHeight),
+                      label(l.place, "", x, AddresseeTops[2], 5190, LineHeight),
+                      label("Label21", "Dear Sir/Madam", x, RequestTop, 2730, LineHeight),
+                      label("Label12", SentBack, x, ChequeLineTop, wide, LineHeight),
+                      titleLabel(r, TitleTop)}),
                 letterFont()};
     }
     case Paper::NoBank: {

@@ -12,9 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 using report::Document;
 
@@ -81,13 +79,6 @@ protected:
         return QStringList{p.text(page), p.text(number), p.text(of), p.text(count)}.join(' ');
     }
 };
-
-QString pdfPage1(const QString& pdf) {
-    QProcess p;
-    p.start("pdftotext", {"-f", "1", "-l", "1", "-layout", pdf, "-"});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 }  // namespace
 
@@ -358,15 +349,7 @@ TEST_F(LettersTest, CommercialLetterToPdf) {
     teacher(7, {{"Bank", "Commercial"}, {"FAmount", 45678.9}, {"AccNum", "8001234567"}});
     frmFull* f = openFull();
     ASSERT_EQ(choose(f, f->optCB, DR2()).pages.size(), 1u);
-    QTemporaryDir dir;
-    const QString pdf = dir.path() + "/commercial.pdf";
-    auto& ask = report::PreviewWindow::pdfFileNameAsker();
-    const auto saved = ask;
-    ask = [&](QWidget*, const QString&) { return pdf; };
-    const bool exported = DR2().preview()->exportPdf();
-    ask = saved;
-    ASSERT_TRUE(exported);
-    const QString t = pdfPage1(pdf);
+    const QString t = exportedPdfText(DR2().preview(), 1);
     for (const char* s : {"Commercial Bank", "Kandy", "45678.90", "8001234567", "Green Hill College", "Teacher List"})
         EXPECT_TRUE(t.contains(s)) << s << "\n" << t.toStdString();
 }
