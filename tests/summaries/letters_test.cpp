@@ -205,9 +205,14 @@ TEST_F(LettersTest, PlaceholderCityRefuses) {
         EXPECT_EQ(doc.pages[0].text("Label4"), city);
         EXPECT_EQ(doc.pages[0].texts("Text7"), QStringList({"1"}));
     }
-    // the other letters print whatever their box holds
+    // the other letters print whatever their box holds; a bank without teachers gets its letter all the same
     f->txtSB->setText("City5");
-    EXPECT_EQ(choose(f, f->optSB, DR9()).pages.at(0).text("Label4"), "City5");
+    const Document seylan = choose(f, f->optSB, DR9());
+    ASSERT_EQ(seylan.pages.size(), 1u);
+    EXPECT_EQ(seylan.pages[0].text("Label4"), "City5");
+    EXPECT_TRUE(seylan.pages[0].texts("Text7").isEmpty());
+    EXPECT_EQ(seylan.pages[0].text("Function1"), "0.00");
+    EXPECT_EQ(seylan.pages[0].text("Label23"), "0.00");
     EXPECT_TRUE(msgBoxes().size() == 1);
 }
 
