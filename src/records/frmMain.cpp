@@ -6,7 +6,9 @@
 #include "data/SalaryRecord.h"
 #include "figures/LiveTotals.h"
 #include "platform/vb/Value.h"
+#include "platform/sys/Printer.h"
 #include "records/MoneyPass.h"
+#include "records/PagePicture.h"
 #include "records/SalaryRowShowing.h"
 
 #include <QPainter>
@@ -195,12 +197,11 @@ forms::Design buildDesign() {
 
 // ---- Pictures drawn by the program ----
 
-enum class Pic { First, Previous, Next, Last, More, Less, Portrait, Landscape, Sheet };
+enum class Pic { First, Previous, Next, Last, More, Less, Sheet };
 
 QPixmap picture(Pic kind) {
-    const bool page = kind == Pic::Portrait || kind == Pic::Landscape;
     const bool panel = kind == Pic::More || kind == Pic::Less;
-    QPixmap pm(page ? QSize(75, 68) : kind == Pic::Sheet ? QSize(120, 160) : panel ? QSize(18, 40) : QSize(22, 18));
+    QPixmap pm(kind == Pic::Sheet ? QSize(120, 160) : panel ? QSize(18, 40) : QSize(22, 18));
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -227,23 +228,6 @@ QPixmap picture(Pic kind) {
         t.lineTo(more ? 5 : 13, 28);
         t.closeSubpath();
         p.fillPath(t, ink);
-        break;
-    }
-    case Pic::Portrait:
-    case Pic::Landscape: {
-        const QRectF sheet = kind == Pic::Portrait ? QRectF(26, 2, 23, 32) : QRectF(21, 8, 33, 23);
-        p.setPen(QPen(Qt::black, 1));
-        p.setBrush(Qt::white);
-        p.drawRect(sheet);
-        for (int i = 1; i <= 4; ++i)
-            p.drawLine(QPointF(sheet.left() + 4, sheet.top() + i * sheet.height() / 5),
-                       QPointF(sheet.right() - 4, sheet.top() + i * sheet.height() / 5));
-        QFont f(QStringLiteral("Arial"));
-        f.setPixelSize(12);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(ink);
-        p.drawText(QRectF(0, 44, 75, 20), Qt::AlignCenter, kind == Pic::Portrait ? "Portrait" : "Landscape");
         break;
     }
     case Pic::Sheet: {
@@ -286,8 +270,8 @@ void frmMain::Form_Load() {
         {cmdFirst, Pic::First}, {cmdPrevious, Pic::Previous}, {cmdNext, Pic::Next},
         {cmdLast, Pic::Last},   {Command11, Pic::More},       {Command12, Pic::Less}};
     for (auto [button, kind] : pictures) button->setPicture(picture(kind));
-    Image5->setPicture(picture(Pic::Portrait));
-    Image3->setPicture(picture(Pic::Landscape));
+    Image5->setPicture(records::pagePicture(sys::Printer::Portrait));
+    Image3->setPicture(records::pagePicture(sys::Printer::Landscape));
     Image2->setPicture(picture(Pic::Sheet));
 
     // The data: every SP row in teacher-number order, held on the client.

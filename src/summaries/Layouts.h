@@ -6,3 +6,20 @@
 
 report::Report& DR17();  // salary particulars, one sheet per teacher
 report::Report& DR19();  // bank summary, the month's payee totals
+
+// Deposit letters, one to each bank (the list of its account holders with the amounts to credit).
+report::Report& DR2();   // Commercial Bank
+report::Report& DR3();   // Rural Bank
+report::Report& DR5();   // People's Bank, the Gurusetha instalments
+report::Report& DR7();   // People's Bank
+report::Report& DR8();   // Bank of Ceylon
+report::Report& DR9();   // Seylan Bank
+report::Report& DR11();  // NSB
+report::Report& DR12();  // Regional Development Bank
+report::Report& DR13();  // Sampath Bank
+report::Report& DR18();  // HNB
+report::Report& DR21();  // DFCC Bank
+report::Report& DR22();  // Nation Trust Bank
+report::Report& DR23();  // the salaries sent back, to the zonal office
+report::Report& DR4();   // the teachers paid by cheque
+report::Report& DR14();  // the teachers without a bank

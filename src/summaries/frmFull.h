@@ -6,6 +6,7 @@
 //   frmFull_design.cpp    the design table
 //   frmFull_payees.cpp    the 18 payee totals, "Bank Summary", "Report Print", "Close", DR19
 //   frmFull_branches.cpp  "Branch Setting", "Change", "Apply", "Close" of the branch cities
+//   frmFull_letters.cpp   the report options of the deposit letters and payee lists; the page hints
 // The report options, the loan lists, "Cheque Print" and the payee box get their handlers from the
 // letters, schedules and cheques, each in its own file.
 
@@ -162,6 +163,23 @@ public:
     EVENT(cmd_apply_Click)();
     EVENT(Command3_Click)();
 
+    // Deposit letters and payee lists
+    EVENT(optCB_Click)();
+    EVENT(optRB_Click)();
+    EVENT(optBOC_Click)();
+    EVENT(optPB_Click)();
+    EVENT(optSB_Click)();
+    EVENT(optNSB_Click)();
+    EVENT(optRDB_Click)();
+    EVENT(optSampath_Click)();
+    EVENT(optHNB_Click)();
+    EVENT(optDFCC_Click)();
+    EVENT(optNT_Click)();
+    EVENT(optGS_Click)();
+    EVENT(optRet_Click)();
+    EVENT(optCheq_Click)();
+    EVENT(optNon_Click)();
+
 protected:
     const summaries::ColumnTotalsSetup& setup() const override;
 
@@ -169,4 +187,7 @@ private:
     void ReadBranchCities();
     void FillLoanLists();
     void LockBranchCities(bool locked);
+    void ChooseLetter(forms::OptionButton* option);
+    WIRING(ConnectPageHints)();  // frmFull_letters.cpp
+    void ShowPageHint(int orientation);  // 0: none
 };

@@ -2,8 +2,12 @@
 // "Full Details" over a temporary copy of the delivered database: the main window is open (as the
 // administrator), the school has a name and its branch cities are set unless a test says otherwise.
 
+#include "platform/report/Preview.h"
 #include "records/MainFixture.h"
 #include "summaries/frmFull.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
 
 class FullDetailsTest : public MainWindowTest {
 protected:
@@ -38,5 +42,25 @@ protected:
     static QString text(forms::Form* f, const QString& name) {
         auto* b = box(f, name);
         return b ? b->Text() : QString();
+    }
+
+    // "Export to PDF" of a preview, the file dialog answered with a temporary file; the text of its pages
+    // up to lastPage (0: all) as pdftotext reads it, "" when nothing was exported.
+    static QString exportedPdfText(report::PreviewWindow* preview, int lastPage = 0) {
+        QTemporaryDir dir;
+        const QString pdf = dir.path() + "/report.pdf";
+        auto& ask = report::PreviewWindow::pdfFileNameAsker();
+        const auto saved = ask;
+        ask = [&](QWidget*, const QString&) { return pdf; };
+        const bool exported = preview->exportPdf();
+        ask = saved;
+        EXPECT_TRUE(exported);
+        if (!exported) return {};
+        QStringList args{"-layout"};
+        if (lastPage > 0) args << "-l" << QString::number(lastPage);
+        QProcess p;
+        p.start("pdftotext", args << pdf << "-");
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return QString::fromUtf8(p.readAllStandardOutput());
     }
 };

@@ -40,13 +40,6 @@ protected:
     }
 };
 
-QString pdfText(const QString& pdf) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 }  // namespace
 
 TEST_F(FullDetailsPayeesTest, EachPayeeTotalsItsOwnRows) {
@@ -175,15 +168,7 @@ TEST_F(FullDetailsPayeesTest, BankSummaryReport) {
     // every item inside the paper
     for (const report::Item& i : p.items) EXPECT_LE(i.rect.right(), doc.paper.width()) << i.name.toStdString();
 
-    QTemporaryDir dir;
-    const QString pdf = dir.path() + "/summary.pdf";
-    auto& ask = report::PreviewWindow::pdfFileNameAsker();
-    const auto saved = ask;
-    ask = [&](QWidget*, const QString&) { return pdf; };
-    const bool exported = DR19().preview()->exportPdf();
-    ask = saved;
-    ASSERT_TRUE(exported);
-    const QString t = pdfText(pdf);
+    const QString t = exportedPdfText(DR19().preview());
     EXPECT_TRUE(t.contains("1366.99")) << t.toStdString();
     EXPECT_TRUE(t.contains("Banks Details (Summary)"));
     EXPECT_TRUE(t.contains(kSchool));
