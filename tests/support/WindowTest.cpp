@@ -1,5 +1,7 @@
 #include "support/WindowTest.h"
 
+#include "history/HeldBackup.h"
+
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileDialog.h"
 #include "platform/sys/Settings.h"
@@ -23,6 +25,7 @@ void WindowTest::SetUp() {
     sys::printer().clearJobs();
     sys::printer().resetRecording();
     sys::printer().setOrientation(sys::Printer::Portrait);
+    history::setHeldBackupPath(QString());
     settingsDir_ = std::make_unique<QTemporaryDir>();
     sys::setSettingsFile(settingsDir_->filePath(QStringLiteral("settings.ini")));
     sys::setFileDialogResponder([this](const sys::FileDialogCall& c) {
