@@ -23,3 +23,10 @@ report::Report& DR22();  // Nation Trust Bank
 report::Report& DR23();  // the salaries sent back, to the zonal office
 report::Report& DR4();   // the teachers paid by cheque
 report::Report& DR14();  // the teachers without a bank
+
+// Schedules.
+report::Report& DR15();   // school bank loan I, a letter to the lending bank
+report::Report& DR151();  // school bank loan II
+report::Report& DR1();    // welfare
+report::Report& DR6();    // all details, landscape, signed by every teacher
+report::Report& DR16();   // individual, a block per teacher

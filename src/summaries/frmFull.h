@@ -7,6 +7,7 @@
 //   frmFull_payees.cpp    the 18 payee totals, "Bank Summary", "Report Print", "Close", DR19
 //   frmFull_branches.cpp  "Branch Setting", "Change", "Apply", "Close" of the branch cities
 //   frmFull_letters.cpp   the report options of the deposit letters and payee lists; the page hints
+//   frmFull_schedules.cpp the loan lists, the headings box, the welfare, all-details and individual schedules
 // The report options, the loan lists, "Cheque Print" and the payee box get their handlers from the
 // letters, schedules and cheques, each in its own file.
 
@@ -145,6 +146,18 @@ public:
 
     // ---- The schedule headings ----
     CONTROL(Frame, Frame6);
+    CONTROL(Label, Label100);  // "Reasons Here"
+    CONTROL(Label, Label66);   // "Loan I"
+    CONTROL(TextBox, Text20);  // heading of welfare loan I
+    CONTROL(CommandButton, Command23);  // "OK"
+    CONTROL(TextBox, Text24);  // the mode, never seen: 1 welfare, else all details
+    CONTROL(Label, Label99);   // "Loan II"
+    CONTROL(TextBox, Text21);  // heading of welfare loan II
+    CONTROL(CommandButton, Command22);  // "Cancel"
+    CONTROL(Label, Label102);  // "Bank Loan I"
+    CONTROL(TextBox, Text23);  // heading of school bank loan I
+    CONTROL(Label, Label101);  // "Bank Loan II"
+    CONTROL(TextBox, Text22);  // heading of school bank loan II
 
     // The result of each payee query, replaced at each computation.
     std::array<db::Recordset, 18> PayeeRecordsets;
@@ -179,6 +192,19 @@ public:
     EVENT(optRet_Click)();
     EVENT(optCheq_Click)();
     EVENT(optNon_Click)();
+
+    // Schedules
+    EVENT(cmbLoanBank3_Click)();
+    EVENT(cmbLoanBank4_Click)();
+    EVENT(optWF_Click)();
+    EVENT(Option1_Click)();
+    EVENT(Text20_KeyPress)(int& KeyAscii);
+    EVENT(Text21_KeyPress)(int& KeyAscii);
+    EVENT(Text23_KeyPress)(int& KeyAscii);
+    EVENT(Text22_KeyPress)(int& KeyAscii);
+    EVENT(Command23_Click)();
+    EVENT(Command22_Click)();
+    EVENT(optSD_Click)();
 
 protected:
     const summaries::ColumnTotalsSetup& setup() const override;

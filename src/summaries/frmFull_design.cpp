@@ -120,14 +120,35 @@ std::vector<Ctl> payeeBox() {
     };
 }
 
+// The schedule headings: two welfare rows with the buttons, two bank-loan rows below them (seen only
+// when the box opens at its full height).
+std::vector<Ctl> headingsBox() {
+    const forms::Font labels{"MS Sans Serif", 8.25, true};
+    const QColor red(192, 0, 0), green(0, 64, 0);
+    return {
+        Ctl{K::Frame, "Frame6", {}, 3840, 4560, 4815, 2295},
+        Ctl{K::Label, "Label100", "Reasons Here", 960, 200, 2655, 255}.in("Frame6").font(labels).center(),
+        Ctl{K::Label, "Label66", "Loan I", 120, 480, 735, 255}.in("Frame6").font(labels).fore(red),
+        Ctl{K::TextBox, "Text20", "Welfare Loan I (Rs.)", 840, 480, 3135, 285}.in("Frame6"),
+        Ctl{K::TextBox, "Text24", {}, 4200, 480, 375, 225}.in("Frame6").hidden(),
+        Ctl{K::CommandButton, "Command23", "OK", 4080, 480, 615, 255}.in("Frame6"),
+        Ctl{K::Label, "Label99", "Loan II", 120, 840, 735, 255}.in("Frame6").font(labels).fore(red),
+        Ctl{K::TextBox, "Text21", "Welfare Loan II (Rs.)", 840, 840, 3135, 285}.in("Frame6"),
+        Ctl{K::CommandButton, "Command22", "Cancel", 4005, 840, 735, 255}.in("Frame6"),
+        Ctl{K::Label, "Label102", "Bank Loan I", 120, 1440, 1215, 255}.in("Frame6").font(labels).fore(green),
+        Ctl{K::TextBox, "Text23", "B Loan I (Rs.)", 1440, 1440, 3135, 285}.in("Frame6"),
+        Ctl{K::Label, "Label101", "Bank Loan II", 120, 1800, 1335, 255}.in("Frame6").font(labels).fore(green),
+        Ctl{K::TextBox, "Text22", "B Loan II (Rs.)", 1440, 1800, 3135, 285}.in("Frame6"),
+    };
+}
+
 forms::Design buildDesign() {
     std::vector<Ctl> c{
         Ctl{K::Label, "Label1", "Tarvo", 3240, 420, 8295, 375}
             .center().font({"Times New Roman", 18, true}).fore("#800000")};
     for (auto part : {summaries::columnTotalsControls(),
                       std::vector<Ctl>{Ctl{K::Image, "Image2", {}, 4560, 240, 2025, 1770}.in("Frame1").stretch()},
-                      reportMenu(), payeePanel(), branchPanel(), payeeBox(),
-                      std::vector<Ctl>{Ctl{K::Frame, "Frame6", {}, 3840, 4560, 4815, 2295}}})
+                      reportMenu(), payeePanel(), branchPanel(), payeeBox(), headingsBox()})
         c.insert(c.end(), part.begin(), part.end());
     return forms::Design{"Full Details", 14070, 10215, forms::WindowProps().center().fixed().back("#d4d0c8"), c};
 }
