@@ -72,8 +72,15 @@ void renderPage(QPainter& p, const Page& page) {
             }
             p.setPen(Qt::black);
             const int h = it.align == Align::Right ? Qt::AlignRight : it.align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
-            // Words wrap within the box's width; a font taller than its box prints whole.
-            p.drawText(it.rect, h | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, it.text);
+            // A box of one line prints one line, cut at its edges; a taller box wraps its words into the
+            // lines it holds. A font taller than its box prints whole. Nothing runs into the next row.
+            const int spacing = p.fontMetrics().lineSpacing();
+            const int lines = std::max(1, it.rect.height() / std::max(1, spacing));
+            const QRect room(it.rect.x(), it.rect.y(), it.rect.width(), lines * spacing);
+            p.save();
+            p.setClipRect(room, Qt::IntersectClip);
+            p.drawText(room, h | Qt::AlignTop | (lines > 1 ? Qt::TextWordWrap : 0), it.text);
+            p.restore();
             break;
         }
         case Item::Line:
