@@ -1,0 +1,78 @@
+// The schedules of "Full Details" over 10,000 teachers: "Individual " (the query reopened, DR16 bound and
+// paged, five teachers a page) and the all-details schedule DR6 (the same, landscape); and the PDF of
+// DR16 for 1,000 teachers.
+#include "WindowBench.h"
+
+#include "platform/report/RecordsetRows.h"
+#include "records/frmMain.h"
+#include "summaries/Layouts.h"
+#include "summaries/frmFull.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int Teachers = 10000;
+constexpr int PdfTeachers = 1000;
+std::unique_ptr<TempProgram> program;
+
+frmFull* openFull() {
+    forms::resetProgram();
+    forms::form<frmMain>()->Label72->setCaption(QStringLiteral("Administrator"));
+    return forms::form<frmFull>();
+}
+
+void BM_IndividualSchedule(benchmark::State& state) {
+    frmFull* f = openFull();
+    size_t pages = 0;
+    for (auto _ : state) {
+        f->optSD_Click();
+        const report::Document d = DR16().paginate(1);
+        pages = d.pages.size();
+        benchmark::DoNotOptimize(d);
+    }
+    if (pages != Teachers / 5) state.SkipWithError("not five teachers a page");
+    state.counters["pages"] = double(pages);
+}
+BENCHMARK(BM_IndividualSchedule)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_AllDetailsSchedule(benchmark::State& state) {
+    frmFull* f = openFull();
+    size_t pages = 0;
+    for (auto _ : state) {
+        f->Text24->setText(QStringLiteral("2"));
+        f->Command23_Click();
+        const report::Document d = DR6().paginate(2);
+        pages = d.pages.size();
+        benchmark::DoNotOptimize(d);
+    }
+    state.counters["pages"] = double(pages);
+}
+BENCHMARK(BM_AllDetailsSchedule)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_IndividualSchedulePdf(benchmark::State& state) {
+    openFull();
+    db::Connection cn;
+    cn.Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + program->databasePath() + ";Persist Security Info=False");
+    db::Recordset rs;
+    rs.setCursorLocation(db::adUseClient);
+    rs.Open(QStringLiteral("SELECT * FROM SP WHERE TeaNo <= %1 ORDER BY TeaNo").arg(PdfTeachers), cn,
+            db::adOpenStatic, db::adLockOptimistic);
+    DR16().setDataSource(report::RecordsetRows(rs));
+    QTemporaryDir dir;
+    const QString pdf = dir.path() + "/individual.pdf";
+    for (auto _ : state) DR16().exportPdf(pdf);
+    state.counters["pages"] = double(PdfTeachers / 5);
+    state.counters["MB"] = QFileInfo(pdf).size() / 1e6;
+}
+BENCHMARK(BM_IndividualSchedulePdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return runWindowBenchmarks(argc, argv, program, [] {
+        fillSalaryRows(*program, Teachers);
+        program->exec("UPDATE Bank SET BOC = 'Kandy', PB = 'Kandy', GS = 'Kandy'");
+    });
+}
