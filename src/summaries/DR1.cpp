@@ -3,6 +3,7 @@
 //   Section4: Label21 (school name), Label22 (address), Label6 (pay month, "2009 December");
 //   Section2 and Section5: Label4/Label9 and Label18/Label14, the typed headings of the two loans.
 #include "summaries/Layouts.h"
+#include "summaries/WelfareColumns.h"
 
 using namespace report;
 
@@ -22,20 +23,15 @@ Layout layoutDR1() {
           label("Label22", "", 4464, 1152, 3300, 285).font(school).center()},
          bold},
         {"Section2", 576,
-         {label("Label1", "No", 0, 0, 570, 285), label("Label2", "Teacher Name", 576, 0, 2580, 285),
-          label("Label3", "WelFare Fee (Rs.)", 3168, 0, 1005, 570),
-          label("Label17", "WelFare Loan (Rs.)", 4176, 0, 1155, 570),
-          label("Label4", "Loan I (Rs.)", 5328, 0, 1440, 570), label("Label18", "Loan II (Rs.)", 6768, 0, 1584, 570),
-          label("Label10", "Total Dedu(Rs.)", 8352, 0, 1005, 570), line("Line7", 0, 576, 9216)},
+         summaries::welfareHeadingsThen({label("Label4", "Loan I (Rs.)", 5328, 0, 1440, 570),
+                                         label("Label18", "Loan II (Rs.)", 6768, 0, 1584, 570),
+                                         label("Label10", "Total Dedu(Rs.)", 8352, 0, 1005, 570),
+                                         line("Line7", 0, 576, 9216)}),
          bold},
         {"Section1", 314,
-         {text("Text1", "PSNo", 0, 0, 570, 285), text("Text6", "Title", 576, 0, 435, 285).font(Font{}),
-          text("Text2", "Name", 1008, 0, 2595, 285),
-          text("Text3", "Welfare", 3024, 0, 870, 285).format(amounts).right(),
-          text("Text7", "WelfareLoan", 3888, 0, 1140, 285).format(amounts).right(),
-          text("Text5", "LoanSchI", 5328, 0, 1020, 285).format(amounts).right(),
-          text("Text4", "LoanschII", 6768, 0, 855, 285).format(amounts).right(),
-          text("Text9", "WFtot", 8352, 0, 855, 285).format(amounts).right()},
+         summaries::welfareFieldsThen({text("Text5", "LoanSchI", 5328, 0, 1020, 285).format(amounts).right(),
+                                       text("Text4", "LoanschII", 6768, 0, 855, 285).format(amounts).right(),
+                                       text("Text9", "WFtot", 8352, 0, 855, 285).format(amounts).right()}),
          money},
         {"Section3", 330,
          {label("Label15", "Page", 4464, 0, 585, 285), label("Label13", "%p", 5040, 0, 585, 240),

@@ -4,6 +4,7 @@
 // headings in Section2 (Label4, Label18, Label20, Label30) and summary captions in Section5
 // (Label9, Label14, Label10, Label31).
 #include "summaries/Layouts.h"
+#include "summaries/WelfareColumns.h"
 
 using namespace report;
 
@@ -85,25 +86,23 @@ Layout layoutDR6() {
           label("Label25", "%D", 0, 144, 3450, 285).font(bold), line("Line5", 5328, 432, 3744),
           line("Line6", 5328, 500, 3744)}},
         {"Section2", 660,
-         {label("Label1", "No", 0, 0, 570, 285), label("Label2", "Teacher Name", 576, 0, 2580, 285),
-          label("Label3", "WelFare Fee (Rs.)", 3168, 0, 1005, 570),
-          label("Label17", "WelFare Loan (Rs.)", 4176, 0, 1155, 570),
-          label("Label4", "Loan I (Rs.)", 5472, 0, 720, 570), label("Label18", "Loan II (Rs.)", 6480, 0, 870, 570),
-          label("Label20", "B Loan I (Rs.)", 7488, 0, 870, 570), label("Label30", "B Loan II (Rs.)", 8640, 0, 1020, 570),
-          label("Label21", "Gurusetha (Rs.)", 9792, 0, 1155, 570),
-          label("Label22", "Total Deduc (Rs.)", 10944, 0, 1155, 570),
-          label("Label16", "Gross Pay (Rs.)", 12096, 0, 864, 570), label("Label19", "Net Pay (Rs.)", 13392, 0, 720, 570),
-          label("Label23", "Signature", 14400, 0, 1020, 570), line("Line10", 0, 576, 15408)},
+         summaries::welfareHeadingsThen(
+             {label("Label4", "Loan I (Rs.)", 5472, 0, 720, 570), label("Label18", "Loan II (Rs.)", 6480, 0, 870, 570),
+              label("Label20", "B Loan I (Rs.)", 7488, 0, 870, 570),
+              label("Label30", "B Loan II (Rs.)", 8640, 0, 1020, 570),
+              label("Label21", "Gurusetha (Rs.)", 9792, 0, 1155, 570),
+              label("Label22", "Total Deduc (Rs.)", 10944, 0, 1155, 570),
+              label("Label16", "Gross Pay (Rs.)", 12096, 0, 864, 570),
+              label("Label19", "Net Pay (Rs.)", 13392, 0, 720, 570), label("Label23", "Signature", 14400, 0, 1020, 570),
+              line("Line10", 0, 576, 15408)}),
          bold},
         // no field under "Signature": the teacher signs there
         {"Section1", 399,
-         {text("Text1", "PSNo", 0, 0, 570, 285), text("Text6", "Title", 576, 0, 435, 285).font(Font{}),
-          text("Text2", "Name", 1008, 0, 2595, 285), amount("Text3", "Welfare", 3024, 870),
-          amount("Text7", "WelfareLoan", 3888, 1140), amount("Text5", "LoanSchI", 4896, 1020),
-          amount("Text4", "LoanschII", 6192, 855), amount("Text8", "LoanSchIII", 7200, 1005),
-          amount("Text13", "LoanSchIV", 8496, 1005), amount("Text9", "Gurusetha", 9936, 855),
-          amount("Text12", "Dedu1", 10944, 855), amount("Text10", "Dedu2", 12096, 864),
-          amount("Text11", "FAmount", 13104, 1008)},
+         summaries::welfareFieldsThen(
+             {amount("Text5", "LoanSchI", 4896, 1020), amount("Text4", "LoanschII", 6192, 855),
+              amount("Text8", "LoanSchIII", 7200, 1005), amount("Text13", "LoanSchIV", 8496, 1005),
+              amount("Text9", "Gurusetha", 9936, 855), amount("Text12", "Dedu1", 10944, 855),
+              amount("Text10", "Dedu2", 12096, 864), amount("Text11", "FAmount", 13104, 1008)}),
          Font{"Arial", 9}},
         {"Section3", 309,
          {label("Label27", "Page", 5616, 0, 585, 285), label("Label26", "%p", 6192, 0, 585, 240),
