@@ -3,7 +3,7 @@
 // DR16 for 1,000 teachers.
 #include "WindowBench.h"
 
-#include "platform/report/RecordsetRows.h"
+#include "platform/db/RecordsetRows.h"
 #include "records/frmMain.h"
 #include "summaries/Layouts.h"
 #include "summaries/frmFull.h"
@@ -59,7 +59,7 @@ void BM_IndividualSchedulePdf(benchmark::State& state) {
     rs.setCursorLocation(db::adUseClient);
     rs.Open(QStringLiteral("SELECT * FROM SP WHERE TeaNo <= %1 ORDER BY TeaNo").arg(PdfTeachers), cn,
             db::adOpenStatic, db::adLockOptimistic);
-    DR16().setDataSource(report::RecordsetRows(rs));
+    DR16().setDataSource(db::RecordsetRows(rs));
     QTemporaryDir dir;
     const QString pdf = dir.path() + "/individual.pdf";
     for (auto _ : state) DR16().exportPdf(pdf);
