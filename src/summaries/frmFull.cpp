@@ -78,3 +78,8 @@ void frmFull::FillLoanLists() {
             combo->AddItem(bank == QLatin1String("None") ? QStringLiteral("All") : bank);
     }
 }
+
+void frmFull::ReopenFullRecordset(const QString& query) {
+    if (FullRecordset.State() != db::adStateClosed) FullRecordset.Close();
+    FullRecordset.Open(query, FullRecordset.ActiveConnection(), db::adOpenDynamic, db::adLockPessimistic, -1);
+}

@@ -164,6 +164,10 @@ public:
 
     EVENT(Form_Load)();
 
+    // FullRecordset closed and opened again with a report's query, on the connection it was first opened
+    // on (a vb::Error when the query fails, the result set then closed).
+    void ReopenFullRecordset(const QString& query);
+
     // Payee totals
     void ComputePayeeTotals();
     EVENT(Command8_Click)();

@@ -96,8 +96,7 @@ void frmFull::ChooseLetter(forms::OptionButton* option) {
     const summaries::LetterLabels& labels = summaries::letterLabels(report.name());
     if (option->Value()) {
         try {
-            if (FullRecordset.State() != db::adStateClosed) FullRecordset.Close();
-            FullRecordset.Open(QLatin1String(c.query), FullRecordset.ActiveConnection());
+            ReopenFullRecordset(QLatin1String(c.query));
             report.setDataSource(db::RecordsetRows(FullRecordset));
             report.Show();
         } catch (const vb::Error& e) {

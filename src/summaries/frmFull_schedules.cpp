@@ -95,13 +95,6 @@ const Schedule kIndividual{&DR16, sys::Printer::Portrait,
 // Heights of the headings box: the two welfare rows, or all four.
 constexpr double kWelfareHeight = 1335, kAllDetailsHeight = 2535;
 
-// The window's report result set, closed and opened again on its own connection with a report query.
-void reopen(frmFull& f, const char* query) {
-    if (f.FullRecordset.State() != db::adStateClosed) f.FullRecordset.Close();
-    f.FullRecordset.Open(QString::fromLatin1(query), f.FullRecordset.ActiveConnection(), db::adOpenDynamic,
-                         db::adLockPessimistic, -1);
-}
-
 void bindAndShow(frmFull& f, report::Report& r) {
     r.setDataSource(db::RecordsetRows(f.FullRecordset));
     r.Show();
@@ -139,10 +132,13 @@ void showLoanSchedule(frmFull& f, const Loan& loan, const QString& chosen) {
     const bool all = found == std::begin(kLoanItems);
     report::Report& r = loan.report();
     try {
-        reopen(f, all ? loan.allQuery
-                      : (QByteArray(loan.bankQuery) + item.item + "'ORDER BY TeaNo;").constData());
+        const QString query =
+            all ? QString::fromLatin1(loan.allQuery)
+                : QLatin1String(loan.bankQuery) + QLatin1String(item.item) + QLatin1String("'ORDER BY TeaNo;");
+        f.ReopenFullRecordset(query);
         const QString bankName = all ? QString::fromLatin1(loan.allTitle) : QString::fromLatin1(item.bankName);
-        const QString branch = item.branchBox ? f.control<forms::TextBox>(QLatin1String(item.branchBox))->Text() : QString();
+        const QString branch =
+            item.branchBox ? f.control<forms::TextBox>(QLatin1String(item.branchBox))->Text() : QString();
         writeLabel(r, "Section4", "Label11", bankName);
         writeLabel(r, "Section4", "Label24", branch);
         frmLogin* school = forms::form<frmLogin>();
@@ -210,7 +206,7 @@ void frmFull::Command23_Click() {
     sys::printer().setOrientation(s.orientation);
     Option3->setValue(false);
     try {
-        reopen(*this, s.query);
+        ReopenFullRecordset(QString::fromLatin1(s.query));
         report::Report& r = s.report();
         bindAndShow(*this, r);
         if (welfare) {
@@ -240,7 +236,7 @@ void frmFull::optSD_Click() {
     Option3->setValue(false);
     sys::printer().setOrientation(kIndividual.orientation);
     try {
-        reopen(*this, kIndividual.query);
+        ReopenFullRecordset(QString::fromLatin1(kIndividual.query));
         bindAndShow(*this, DR16());
         writeLabel(DR16(), "Section1", "Label35", payMonth());
     } catch (const vb::Error& e) {

@@ -5,10 +5,8 @@
 #include "platform/report/Preview.h"
 #include "platform/sys/Printer.h"
 #include "summaries/Layouts.h"
-#include "support/PdfText.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 using report::Document;
 
@@ -47,19 +45,6 @@ protected:
     }
     // The text of a control on the page, each row's when it is a detail control.
     static QString joined(const report::Page& p, const char* control) { return p.texts(control).join(','); }
-
-    // The text of the report exported to PDF from its preview.
-    static QString exportedText(report::Report& r) {
-        QTemporaryDir dir;
-        const QString pdf = dir.path() + "/schedule.pdf";
-        auto& ask = report::PreviewWindow::pdfFileNameAsker();
-        const auto saved = ask;
-        ask = [&](QWidget*, const QString&) { return pdf; };
-        const bool exported = r.preview()->exportPdf();
-        ask = saved;
-        EXPECT_TRUE(exported);
-        return pdfText(pdf);
-    }
 };
 
 // ---- Bank loan schedules ----
@@ -405,7 +390,7 @@ TEST_F(SchedulesIndividualTest, ABlockPerTeacherFiveToAPage) {
     EXPECT_EQ(joined(first, "Text34"), "5.00,10.00,15.00,20.00,25.00");
     EXPECT_EQ(joined(doc.pages[2], "Text11"), "18,011.50");
 
-    const QString t = exportedText(DR16());
+    const QString t = exportedPdfText(DR16().preview());
     EXPECT_TRUE(t.contains("Teacher 11")) << t.toStdString();
     EXPECT_TRUE(t.contains("18,011.50"));
     EXPECT_TRUE(t.contains("2009 December"));
