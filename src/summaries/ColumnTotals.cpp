@@ -208,6 +208,17 @@ void ColumnTotals::FailLoad(const vb::Error& e) {
     Unload();
 }
 
+void ColumnTotals::LoadTotalsWindow() {
+    setCaption(QStringLiteral("Salary Database"));
+    try {
+        LoadColumnTotals();
+    } catch (const vb::Error& e) {
+        FailLoad(e);
+        return;
+    }
+    ShowBanners();
+}
+
 void ColumnTotals::Command1_Click() {
     Unload();
     if (FullRecordset.State() != db::adStateClosed) FullRecordset.Close();

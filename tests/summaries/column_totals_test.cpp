@@ -1,4 +1,5 @@
 // The column totals of "Full Details", and the same totals code over a second database file.
+#include "summaries/ColumnTotalsCases.h"
 #include "summaries/FullDetailsFixture.h"
 
 #include "data/ConnectionStrings.h"
@@ -15,23 +16,11 @@ protected:
     }
 };
 
-const char* const kOpenBoxes[] = {"txtOthLoanI", "txtLoanSchoolIII", "txtWFTot", "txtLoanSchoolIV", "txtBLoan"};
-
-bool isOpen(const QString& box) {
-    for (const char* b : kOpenBoxes)
-        if (box == QLatin1String(b)) return true;
-    return false;
-}
-
 }  // namespace
 
 // Two teachers; each case sums one column over both.
 TEST_F(FullDetailsTotalsTest, SumsAreRoundedHalfToEvenWithTwoDecimals) {
-    const struct {
-        const char *column, *box;
-        double first, second;
-        const char* shown;
-    } cases[] = {
+    const ColumnSumCase cases[] = {
         {"BS", "txtBS", 12, 0.125, "12.12"},
         {"CoLe", "txtCoLE", 12, 0.375, "12.38"},
         {"Stamp", "txtStamp", -300, 50, "-250.00"},
@@ -42,11 +31,7 @@ TEST_F(FullDetailsTotalsTest, SumsAreRoundedHalfToEvenWithTwoDecimals) {
         {"Dedu2", "txtDedu2", 1000.005, 0, "1000.00"},
         {"FAmount", "txtFAmount", 99.995, 0, "100.00"},
     };
-    QVariantMap a, b;
-    for (const auto& c : cases) {
-        a.insert(c.column, c.first);
-        b.insert(c.column, c.second);
-    }
+    const auto [a, b] = twoTeachers(cases);
     teacher(1, a);
     teacher(2, b);
     frmFull* f = openFull();
@@ -98,7 +83,8 @@ TEST_F(FullDetailsTotalsTest, LocksBannersAndPanelsAfterLoad) {
     teacher(1, {{"BS", 100}});
     frmFull* f = openFull();
     ASSERT_EQ(summaries::ColumnTotals::boxes().size(), 34u);
-    for (const char* b : summaries::ColumnTotals::boxes()) EXPECT_EQ(box(f, b)->Locked(), !isOpen(b)) << b;
+    for (const char* b : summaries::ColumnTotals::boxes())
+        EXPECT_EQ(box(f, b)->Locked(), !isOpenTotalBox(QLatin1String(b))) << b;
     type(f->txtWFTot, "5");
     EXPECT_TRUE(f->txtWFTot->Text().contains("5")) << "open to typing";
     type(f->txtBS, "5");
@@ -148,16 +134,7 @@ QString gBackup;
 class frmTotalsOfFile : public summaries::ColumnTotals {
     FORM(frmTotalsOfFile)
 public:
-    EVENT(Form_Load)() {
-        setCaption("Salary Database");
-        try {
-            LoadColumnTotals();
-        } catch (const vb::Error& e) {
-            FailLoad(e);
-            return;
-        }
-        ShowBanners();
-    }
+    EVENT(Form_Load)() { LoadTotalsWindow(); }
 
 protected:
     const summaries::ColumnTotalsSetup& setup() const override {

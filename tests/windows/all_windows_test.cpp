@@ -5,8 +5,11 @@
 #include "admin/frmLogin2.h"
 #include "admin/frmSpalsh.h"
 #include "admin/frm_Settings.h"
+#include "history/HeldBackup.h"
 #include "history/frmBackup.h"
+#include "history/frmFull22.h"
 #include "history/frmMkDir.h"
+#include "platform/sys/ProgramFolder.h"
 #include "records/frmMain.h"
 #include "records/frmView.h"
 #include "summaries/frmFull.h"
@@ -24,6 +27,12 @@ struct WindowCase {
 
 template <class F> forms::Form* touch() { return forms::form<F>(); }
 
+// The backup's totals over the delivered database, held as the viewer holds a backup.
+forms::Form* touchBackupTotals() {
+    history::setHeldBackupPath(sys::programFolder() + "/mdb/salary.mdb");
+    return forms::form<frmFull22>();
+}
+
 const WindowCase kWindows[] = {
     {"frmSpalsh", &touch<frmSpalsh>},
     {"frmLogin", &touch<frmLogin>},
@@ -35,6 +44,7 @@ const WindowCase kWindows[] = {
     {"frmFull", &touch<frmFull>, "Please Set Branch Names"},
     {"frmBackup", &touch<frmBackup>},
     {"frmMkDir", &touch<frmMkDir>},
+    {"frmFull22", &touchBackupTotals},
 };
 
 class EveryWindow : public ProgramTest, public ::testing::WithParamInterface<WindowCase> {};
