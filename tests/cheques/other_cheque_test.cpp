@@ -12,6 +12,7 @@ TEST_F(ChequeEntryTest, LoadState) {
     frmOthCheque* e = forms::form<frmOthCheque>();
     ASSERT_TRUE(e->Visible());
     EXPECT_EQ(e->Caption(), "Other Cheque");
+    EXPECT_EQ(e->palette().brush(QPalette::Window).texture().size(), QSize(700, 308));  // the blank cheque
     EXPECT_EQ(e->txtDate->Text(), "2010/03/05");
     EXPECT_EQ(e->txtFAmount->Text(), "0.00");
     EXPECT_EQ(e->txtName->Text(), " ");
