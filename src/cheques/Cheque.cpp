@@ -113,12 +113,9 @@ void Cheque::Command1_Click() {
         badNumber();
         return;
     }
-    sys::Printer& p = sys::printer();
-    const int current = p.Orientation();
-    p.setOrientation(orientation_);
-    p.PrintForm(this);
-    p.EndDoc();
-    p.setOrientation(current);
+    // A failure is said by the printer; a cancel needs nothing.
+    sys::printer().PrintForm(this, formName(), orientation_);
+    sys::printer().EndDoc(this);
 }
 
 void Cheque::Command2_Click() { Unload(); }

@@ -1,9 +1,21 @@
 // The cheque window: filling at load, the amount in figures and in words, "Bad Number", Print and Exit.
 #include "cheques/ChequeFixture.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 namespace {
+
+QString run(const QString& tool, const QStringList& args) {
+    QProcess p;
+    p.start(tool, args);
+    EXPECT_TRUE(p.waitForFinished(30000)) << tool.toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+QString pdfText(const QString& pdf) { return run("pdftotext", {"-layout", pdf, "-"}); }
+QString pdfInfo(const QString& pdf) { return run("pdfinfo", {pdf}); }
 
 class ChequeSalaryTest : public ChequeTest {};
 class ChequeAmountTest : public ChequeTest {};
@@ -189,4 +201,39 @@ TEST_F(ChequePrintTest, EditedFiguresPrintFreshWords) {
         EXPECT_EQ(printJobs().size(), 1);
         EXPECT_EQ(c->Label4->Caption(), "1,500.50");
     }
+}
+
+// The printed cheque keeps its texts as text, on landscape A4, named after the window.
+TEST_F(ChequePrintTest, PrintedPdfShowsPayeeFiguresAndWords) {
+    teacher(1, {{"Name", "Sunil Perera"}, {"BS", 25000}});
+    mainWindow();
+    panelButton(&frmMain::cmdCheque);
+    QTemporaryDir pdfs;
+    sys::printer().setPdfFolder(pdfs.path());
+    click(forms::form<frmCheque>()->Command1);
+    ASSERT_EQ(printJobs().size(), 1);
+    const sys::PrintJob& job = printJobs()[0];
+    EXPECT_EQ(job.title, "frmCheque");
+    EXPECT_EQ(job.orientation, sys::Printer::Landscape);
+    const QString text = pdfText(job.pdf);
+    for (const char* s : {"Sunil Perera", "2009 December", "2010/03/05", "25,000.00", "***25,000.00",
+                          "***Twenty Five Thousand and zero cents*****"})
+        EXPECT_TRUE(text.contains(QLatin1String(s))) << s << " in:\n" << text.toStdString();
+    EXPECT_TRUE(pdfInfo(job.pdf).contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts")));
+}
+
+// A job that fails is said (by the printer) and the cheque stays as it was; a second Print prints.
+TEST_F(ChequePrintTest, FailedPrintIsSaid) {
+    teacher(1, {{"Name", "Sunil Perera"}, {"BS", 25000}});
+    mainWindow();
+    panelButton(&frmMain::cmdCheque);
+    frmCheque* c = forms::form<frmCheque>();
+    sys::printer().failNextJob("The printer is out of paper.");
+    expectMsgBox("The print job \"frmCheque\" failed.\nThe printer is out of paper.", forms::vbExclamation, "Print");
+    click(c->Command1);
+    verifyMsgBoxes();
+    EXPECT_TRUE(printJobs().isEmpty());
+    EXPECT_TRUE(c->Visible());
+    click(c->Command1);
+    EXPECT_EQ(printJobs().size(), 1);
 }
