@@ -9,11 +9,7 @@
 //   protected:
 //       const cheques::ChequeRow& row() const override;
 //   };
-//   const forms::Design& frmCheque::design() const { static const auto d = cheques::chequeDesign(row()); return d; }
-//   const cheques::ChequeRow& frmCheque::row() const {
-//       static const cheques::ChequeRow r{.amount = cheques::textOf(&frmMain::txtFAmount), ...};
-//       return r;
-//   }
+//   CHEQUE_WINDOW(frmCheque, {.amount = cheques::textOf(&frmMain::txtFAmount), ...})   // in the source
 
 #include "cheques/ChequeSources.h"
 #include "platform/forms/Form.h"
@@ -81,3 +77,14 @@ private:
 QString chequeMoney(const QString& text);
 
 }  // namespace cheques
+
+// Defines a cheque window's design and row (in its source file); the row is a ChequeRow initializer.
+#define CHEQUE_WINDOW(Window, ...)                                      \
+    const ::forms::Design& Window::design() const {                     \
+        static const ::forms::Design d = ::cheques::chequeDesign(row()); \
+        return d;                                                       \
+    }                                                                   \
+    const ::cheques::ChequeRow& Window::row() const {                   \
+        static const ::cheques::ChequeRow r __VA_ARGS__;                \
+        return r;                                                       \
+    }

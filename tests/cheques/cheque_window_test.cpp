@@ -1,21 +1,14 @@
 // The cheque window: filling at load, the amount in figures and in words, "Bad Number", Print and Exit.
 #include "cheques/ChequeFixture.h"
 
-#include <QProcess>
+#include "support/PdfText.h"
+
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
 namespace {
 
-QString run(const QString& tool, const QStringList& args) {
-    QProcess p;
-    p.start(tool, args);
-    EXPECT_TRUE(p.waitForFinished(30000)) << tool.toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-QString pdfText(const QString& pdf) { return run("pdftotext", {"-layout", pdf, "-"}); }
-QString pdfInfo(const QString& pdf) { return run("pdfinfo", {pdf}); }
 
 class ChequeSalaryTest : public ChequeTest {};
 class ChequeAmountTest : public ChequeTest {};
