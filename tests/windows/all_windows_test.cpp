@@ -5,6 +5,9 @@
 #include "admin/frmLogin2.h"
 #include "admin/frmSpalsh.h"
 #include "admin/frm_Settings.h"
+#include "cheques/frmCheque.h"
+#include "cheques/frmCheque1.h"
+#include "cheques/frmOthCheque.h"
 #include "history/frmBackup.h"
 #include "history/frmMkDir.h"
 #include "records/frmMain.h"
@@ -35,6 +38,9 @@ const WindowCase kWindows[] = {
     {"frmFull", &touch<frmFull>, "Please Set Branch Names"},
     {"frmBackup", &touch<frmBackup>},
     {"frmMkDir", &touch<frmMkDir>},
+    {"frmCheque", &touch<frmCheque>, "The value must be a numeric currency (Rs.) value"},  // no teacher on screen
+    {"frmCheque1", &touch<frmCheque1>},
+    {"frmOthCheque", &touch<frmOthCheque>},
 };
 
 class EveryWindow : public ProgramTest, public ::testing::WithParamInterface<WindowCase> {};
