@@ -18,14 +18,14 @@
 namespace cheques {
 
 struct ChequeRow {
-    Source amount = {};              // the amount text: figures and counterfoil amount, read for each
-    Source payee = {};               // the payee: counterfoil (Label3) and cheque (Label5), read for each
-    QString counterfoilSuffix = {};    // after the payee on the counterfoil only
-    Source middleLine = {};           // the counterfoil's middle line (Label2): the pay month when null
-    double middleLineHeight = 975; // Label2's height in twips
-    const char* yearDigitBox = "Text4";  // the box of the year's third digit
-    double payeePoints = 9.75;     // the counterfoil payee's font size
-    std::function<int()> orientation = {}; // what the cheque prints in: the printer's at load when null
+    Source amount = {};                     // the amount text: figures and counterfoil amount, read for each
+    Source payee = {};                      // the payee: counterfoil (Label3) and cheque (Label5), read for each
+    QString counterfoilSuffix = {};         // after the payee on the counterfoil only
+    Source middleLine = {};                 // the counterfoil's middle line (Label2): the pay month when null
+    double middleLineHeight = 975;          // Label2's height in twips
+    const char* yearDigitBox = "Text4";     // the box of the year's third digit
+    double payeePoints = 9.75;              // the counterfoil payee's font size
+    std::function<int()> orientation = {};  // what the cheque prints in: the printer's at load when null
 };
 
 // The one layout, with a row's departures.
