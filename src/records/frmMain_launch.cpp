@@ -4,7 +4,10 @@
 #include "admin/frmEmployees.h"
 #include "admin/frmLogin2.h"
 #include "admin/frm_Settings.h"
+#include "cheques/frmCheque.h"
+#include "cheques/frmOthCheque.h"
 #include "history/frmBackup.h"
+#include "platform/sys/Printer.h"
 #include "records/frmView.h"
 #include "summaries/frmFull.h"
 
@@ -49,8 +52,17 @@ void frmMain::Command12_Click() {
     Frame13->setVisible(false);
 }
 
-void frmMain::cmdCheque_Click() {}
-void frmMain::cmdOCheque_Click() {}
+void frmMain::cmdCheque_Click() {
+    sys::printer().setOrientation(sys::Printer::Landscape);
+    forms::form<frmCheque>()->Show();
+    Command12_Click();
+}
+
+void frmMain::cmdOCheque_Click() {
+    sys::printer().setOrientation(sys::Printer::Landscape);
+    forms::form<frmOthCheque>()->Show();
+    Command12_Click();
+}
 
 void frmMain::Command10_Click() {
     forms::form<frmEmployees>()->Show();

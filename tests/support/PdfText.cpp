@@ -3,9 +3,16 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
-QString pdfText(const QString& pdf) {
+namespace {
+// The standard output of a poppler tool run to its end.
+QString run(const QString& tool, const QStringList& args) {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000)) << "pdftotext did not finish";
+    p.start(tool, args);
+    EXPECT_TRUE(p.waitForFinished(30000)) << tool.toStdString() << " did not finish";
     return QString::fromUtf8(p.readAllStandardOutput());
 }
+}  // namespace
+
+QString pdfText(const QString& pdf) { return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}); }
+
+QString pdfInfo(const QString& pdf) { return run(QStringLiteral("pdfinfo"), {pdf}); }

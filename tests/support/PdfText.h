@@ -4,3 +4,5 @@
 #include <QString>
 
 QString pdfText(const QString& pdf);
+// What pdfinfo says of a PDF file ("Page size: 842 x 595 pts" ...).
+QString pdfInfo(const QString& pdf);

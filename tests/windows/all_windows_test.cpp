@@ -6,6 +6,9 @@
 #include "admin/frmSpalsh.h"
 #include "admin/frm_Settings.h"
 #include "history/HeldBackup.h"
+#include "cheques/frmCheque.h"
+#include "cheques/frmCheque1.h"
+#include "cheques/frmOthCheque.h"
 #include "history/frmBackup.h"
 #include "history/frmFull22.h"
 #include "history/frmMkDir.h"
@@ -45,6 +48,9 @@ const WindowCase kWindows[] = {
     {"frmBackup", &touch<frmBackup>},
     {"frmMkDir", &touch<frmMkDir>},
     {"frmFull22", &touchBackupTotals},
+    {"frmCheque", &touch<frmCheque>, "The value must be a numeric currency (Rs.) value"},  // no teacher on screen
+    {"frmCheque1", &touch<frmCheque1>},
+    {"frmOthCheque", &touch<frmOthCheque>},
 };
 
 class EveryWindow : public ProgramTest, public ::testing::WithParamInterface<WindowCase> {};

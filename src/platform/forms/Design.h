@@ -86,7 +86,7 @@ struct Ctl {
     Ctl& borderWidth(int w) { lineWidth = w; return *this; }
     Ctl& borderColor(const QColor& c) { lineColor = c; return *this; }
     Ctl& fill(const QColor& c) { fillColor = c; return *this; }
-    Ctl& noBorder() { borderless = true; return *this; }
+    Ctl& noBorder() { borderless = true; return *this; }  // also a text box, a rich text box
 
     enum class Align { Default, Left, Right, Center };
 

@@ -61,6 +61,7 @@ Control* Form::createControl(const Ctl& ctl, QWidget* parent) {
         if (ctl.maxLen > 0) x->setMaxLength(ctl.maxLen);
         if (!ctl.passwordChar.isNull()) x->setPasswordChar(ctl.passwordChar);
         if (aligned) x->setAlignment(alignOf(ctl.align));
+        if (ctl.borderless) x->setBorderStyle(0);
         return x;
     }
     case K::CommandButton: {
@@ -131,6 +132,7 @@ Control* Form::createControl(const Ctl& ctl, QWidget* parent) {
         auto* x = new RichTextBox(parent);
         x->setText(ctl.caption);
         if (ctl.isLocked) x->setLocked(true);
+        if (ctl.borderless) x->setBorderStyle(0);
         return x;
     }
     case K::DriveListBox: return new DriveListBox(parent);

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/Keys.h"
+#include "platform/vb/Value.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -67,6 +68,11 @@ TextBox::TextBox(QWidget* parent, bool multiLine) : Control(parent) {
 }
 
 QWidget* TextBox::inputWidget() { return line_ ? static_cast<QWidget*>(line_) : plain_; }
+
+void TextBox::setBorderStyle(int b) {
+    if (line_) line_->setFrame(b != 0);
+    else plain_->setFrameShape(b != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
+}
 
 void TextBox::editorChanged() {
     if (writing_) return;
@@ -180,6 +186,8 @@ bool TextBox::defaultKey(QKeyEvent* e, int keyAscii) {
 
 RichTextBox::RichTextBox(QWidget* parent) : Control(parent), edit_(new QTextEdit(this)) {
     edit_->setAcceptRichText(false);
+    edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setInner(edit_);
 }
 QWidget* RichTextBox::inputWidget() { return edit_; }
@@ -187,19 +195,36 @@ QString RichTextBox::Text() const { return edit_->toPlainText(); }
 void RichTextBox::setText(const QString& t) {
     if (t == Text()) return;
     edit_->setPlainText(t);
-    if (lineSpacing_ > 0) setLineSpacing(lineSpacing_);
+    applyLineSpacing();
     fire("Change");
 }
 bool RichTextBox::Locked() const { return edit_->isReadOnly(); }
 void RichTextBox::setLocked(bool l) { edit_->setReadOnly(l); }
-void RichTextBox::setLineSpacing(double t) {
-    lineSpacing_ = t;
+void RichTextBox::setBorderStyle(int b) { edit_->setFrameShape(b != 0 ? QFrame::StyledPanel : QFrame::NoFrame); }
+void RichTextBox::setLineSpacing(int rule, int spacing) {
+    if (rule < 0 || rule > 255) throw vb::Error(vb::ErrOverflow, QStringLiteral("Overflow"));
+    if (rule > 5) return;  // no such rule: the spacing stays
+    rule_ = rule;
+    spacing_ = spacing;
+    applyLineSpacing();
+}
+void RichTextBox::applyLineSpacing() {
+    QTextBlockFormat f;
+    switch (rule_) {
+    case 1: f.setLineHeight(150, QTextBlockFormat::ProportionalHeight); break;
+    case 2: f.setLineHeight(200, QTextBlockFormat::ProportionalHeight); break;
+    case 3: f.setLineHeight(px(spacing_), QTextBlockFormat::MinimumHeight); break;
+    case 4: f.setLineHeight(px(spacing_), QTextBlockFormat::FixedHeight); break;
+    case 5: f.setLineHeight(spacing_ * 100.0 / 20.0, QTextBlockFormat::ProportionalHeight); break;
+    default: f.setLineHeight(100, QTextBlockFormat::ProportionalHeight); break;
+    }
     QTextCursor c(edit_->document());
     c.select(QTextCursor::Document);
-    QTextBlockFormat f;
-    if (t > 0) f.setLineHeight(px(t), QTextBlockFormat::FixedHeight);
-    else f.setLineHeight(100, QTextBlockFormat::ProportionalHeight);
     c.mergeBlockFormat(f);
+}
+double RichTextBox::lineSpacingInLines() const {
+    const QTextBlockFormat f = edit_->document()->firstBlock().blockFormat();
+    return f.lineHeightType() == QTextBlockFormat::ProportionalHeight ? f.lineHeight() / 100.0 : 0;
 }
 
 }  // namespace forms

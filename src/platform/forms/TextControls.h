@@ -51,6 +51,7 @@ public:
     bool MultiLine() const { return plain_ != nullptr; }
     int Alignment() const { return alignment_; }
     void setAlignment(int a);
+    void setBorderStyle(int b);  // 0 none, 1 fixed single
 
     int SelStart() const;
     int SelLength() const;
@@ -78,23 +79,31 @@ private:
     bool writing_ = false;
 };
 
-// Rich text box (the amount in words on cheques): plain text with a font and a paragraph line spacing.
+// Rich text box (the amount in words on cheques): plain text with a font and a paragraph line spacing,
+// no scroll bars.
 class RichTextBox : public Control {
     Q_OBJECT
 public:
     explicit RichTextBox(QWidget* parent);
     QString Text() const;
-    void setText(const QString& t);  // raises Change when it differs
+    void setText(const QString& t);  // raises Change when it differs; keeps the line spacing
     bool Locked() const;
     void setLocked(bool l);
-    void setLineSpacing(double twips);  // fixed distance between baselines; 0 = single
+    void setBorderStyle(int b);  // 0 none, 1 fixed single
+    // Line spacing of the paragraphs, kept for text written later. Rules: 0 single, 1 one and a half,
+    // 2 double, 3 at least spacing twips, 4 exactly spacing twips, 5 spacing/20 lines (36: 1.8 lines);
+    // other rules up to 255 change nothing; a rule outside 0 to 255 throws vb::Error 6.
+    void setLineSpacing(int rule, int spacing);
+    // The distance between lines in lines for the proportional rules (0, 1, 2, 5); 0 for the others.
+    double lineSpacingInLines() const;
     QTextEdit* editor() const { return edit_; }
     bool canTakeFocus() const override { return true; }
     QWidget* inputWidget() override;
 
 private:
+    void applyLineSpacing();
     QTextEdit* edit_;
-    double lineSpacing_ = 0;
+    int rule_ = 0, spacing_ = 0;
 };
 
 }  // namespace forms

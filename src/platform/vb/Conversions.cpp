@@ -23,6 +23,9 @@ double parseC(const std::string& s) {
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+// Exponents beyond this already overflow or vanish in every type the program converts to.
+constexpr long long kExponentLimit = 100000;
+
 bool hasNonZero(QStringView s) {
     for (QChar c : s) if (c != u'0') return true;
     return false;
@@ -44,28 +47,10 @@ double readRadix(int radix, Next next) {
 enum class Parse { Ok, NotNumber, TooLarge };
 
 Parse parseStrict(const QString& text, double* out) {
-    const QString t = text.trimmed();
-    std::string s;
-    int i = 0;
-    const int n = t.size();
-    if (i < n && (t[i] == u'-' || t[i] == u'+')) s += char(t[i++].unicode());
-    bool digits = false;
-    for (; i < n && (isDigit(t[i]) || (t[i] == u',' && digits)); ++i)
-        if (t[i] != u',') { s += char(t[i].unicode()); digits = true; }
-    if (i < n && t[i] == u'.') {
-        s += '.';
-        for (++i; i < n && isDigit(t[i]); ++i) { s += char(t[i].unicode()); digits = true; }
-    }
-    if (!digits) return Parse::NotNumber;
-    if (i < n && (t[i].toUpper() == u'E' || t[i].toUpper() == u'D')) {
-        s += 'e';
-        ++i;
-        if (i < n && (t[i] == u'-' || t[i] == u'+')) s += char(t[i++].unicode());
-        bool expDigits = false;
-        for (; i < n && isDigit(t[i]); ++i) { s += char(t[i].unicode()); expDigits = true; }
-        if (!expDigits) return Parse::NotNumber;
-    }
-    if (i != n) return Parse::NotNumber;
+    detail::NumberText n;
+    if (!detail::scanStrict(text, &n)) return Parse::NotNumber;
+    std::string s = n.negative ? "-" : "";
+    s += n.whole.toStdString() + "." + n.fraction.toStdString() + "e" + std::to_string(n.exponent);
     const double v = parseC(s);
     if (!std::isfinite(v)) return Parse::TooLarge;
     if (out) *out = v;
@@ -165,6 +150,35 @@ QString numberText(double value) {
 }
 
 namespace detail {
+
+bool scanStrict(const QString& text, NumberText* out) {
+    const QString t = text.trimmed();
+    NumberText n;
+    int i = 0;
+    const int len = t.size();
+    if (i < len && (t[i] == u'-' || t[i] == u'+')) n.negative = t[i++] == u'-';
+    for (; i < len && (isDigit(t[i]) || (t[i] == u',' && !n.whole.isEmpty())); ++i)
+        if (t[i] != u',') n.whole += t[i];
+    if (i < len && t[i] == u'.')
+        for (++i; i < len && isDigit(t[i]); ++i) n.fraction += t[i];
+    if (n.whole.isEmpty() && n.fraction.isEmpty()) return false;
+    if (i < len && (t[i].toUpper() == u'E' || t[i].toUpper() == u'D')) {
+        ++i;
+        bool minus = false;
+        if (i < len && (t[i] == u'-' || t[i] == u'+')) minus = t[i++] == u'-';
+        bool expDigits = false;
+        long long e = 0;
+        for (; i < len && isDigit(t[i]); ++i) {
+            e = std::min(e * 10 + (t[i].unicode() - u'0'), kExponentLimit);
+            expDigits = true;
+        }
+        if (!expDigits) return false;
+        n.exponent = minus ? -e : e;
+    }
+    if (i != len) return false;
+    *out = n;
+    return true;
+}
 
 Fixed toFixed(double value, int digits, Tie tie) {
     Fixed f;

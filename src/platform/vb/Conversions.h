@@ -40,6 +40,16 @@ inline double Round2(double value) { return RoundHalfEven(value, 2); }
 inline double Round2(const QString& text) { return RoundHalfEven(CDbl(text), 2); }
 
 namespace detail {
+// The parts of a number text in the strict grammar of CDbl.
+struct NumberText {
+    bool negative = false;
+    QString whole;         // digits before the point, grouping removed (may be empty)
+    QString fraction;      // digits after the point (may be empty)
+    long long exponent = 0;
+};
+// Splits text as CDbl reads it; false when CDbl would refuse it as not a number.
+bool scanStrict(const QString& text, NumberText* out);
+
 enum class Tie { Even, AwayFromZero };
 // A value as exact decimal digits after rounding to `digits` decimals.
 struct Fixed {

@@ -22,8 +22,9 @@ QString MonthName(int month, bool abbreviate) {
     return abbreviate ? name.left(3) : name;
 }
 
-QString Format(double value, const QString& pattern) {
-    if (pattern.isEmpty() || !std::isfinite(value)) return numberText(value);  // non-finite: Error 6
+namespace detail {
+
+QString formatDigits(const QString& pattern, const std::function<Fixed(int decimals)>& digits) {
     // prefix | body (placeholders, ",", ".") | suffix
     qsizetype first = -1, last = -1;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
@@ -42,7 +43,7 @@ QString Format(double value, const QString& pattern) {
     const int minFrac = int(fracPat.count(u'0'));
     const int maxFrac = minFrac + int(fracPat.count(u'#'));
 
-    const detail::Fixed f = detail::toFixed(value, maxFrac, detail::Tie::AwayFromZero);
+    const Fixed f = digits(maxFrac);
     QString whole = f.whole.rightJustified(minWhole, u'0');
     if (grouping)
         for (qsizetype i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, u',');
@@ -53,6 +54,14 @@ QString Format(double value, const QString& pattern) {
     out += pattern.left(first) + whole;
     if (dot >= 0) out += u'.' + frac;
     return out + pattern.mid(last + 1);
+}
+
+}  // namespace detail
+
+QString Format(double value, const QString& pattern) {
+    if (pattern.isEmpty() || !std::isfinite(value)) return numberText(value);  // non-finite: Error 6
+    return detail::formatDigits(
+        pattern, [value](int decimals) { return detail::toFixed(value, decimals, detail::Tie::AwayFromZero); });
 }
 
 QString Format(const Value& value, const QString& pattern) {

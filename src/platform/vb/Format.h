@@ -2,12 +2,14 @@
 // Format patterns for numbers and dates. Regional settings are fixed: decimal ".",
 // grouping ",", date separator "/", English month and day names.
 
+#include "platform/vb/Conversions.h"
 #include "platform/vb/Value.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QTime>
+#include <functional>
 
 namespace vb {
 
@@ -32,6 +34,11 @@ QString Format(const Value& value, const QString& pattern);
 QString Format(const QDateTime& when, const QString& pattern);
 QString Format(const QDate& date, const QString& pattern);
 QString Format(const QTime& time, const QString& pattern);
+
+namespace detail {
+// Fills a number pattern; digits(n) gives the value rounded to n decimals (the pattern's most).
+QString formatDigits(const QString& pattern, const std::function<Fixed(int decimals)>& digits);
+}  // namespace detail
 
 // English month name for 1..12 ("January" / "Jan"); "" out of range.
 QString MonthName(int month, bool abbreviate = false);

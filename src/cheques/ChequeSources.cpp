@@ -1,0 +1,21 @@
+#include "cheques/ChequeSources.h"
+
+#include "records/frmMain.h"
+
+namespace cheques {
+
+Source text(const QString& fixed) {
+    return [fixed] { return fixed; };
+}
+
+Source joined(std::vector<Source> parts) {
+    return [parts = std::move(parts)] {
+        QString s;
+        for (const Source& p : parts) s += p();
+        return s;
+    };
+}
+
+Source payMonth() { return joined({textOf(&frmMain::lblYear), text(QStringLiteral(" ")), textOf(&frmMain::lblMonth)}); }
+
+}  // namespace cheques
