@@ -4,6 +4,7 @@
 
 #include "data/SalaryRecord.h"
 #include "platform/forms/Form.h"
+#include "records/frmMain.h"
 #include "support/TempProgram.h"
 
 #include <QApplication>
@@ -29,6 +30,13 @@ inline void fillSalaryRows(const TempProgram& program, int teachers) {
                                 "insert into SP (%2) select %3 from n")
                      .arg(teachers)
                      .arg(columns.join(','), values.join(',')));
+}
+
+// A fresh program with the main window loaded for the administrator.
+inline frmMain* startAsAdministrator() {
+    forms::resetProgram();
+    forms::form<frmMain>()->Label72->setCaption(QStringLiteral("Administrator"));
+    return forms::form<frmMain>();
 }
 
 // Makes the program and its database, runs prepare (which fills it), then the benchmarks; the windows

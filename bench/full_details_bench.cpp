@@ -22,14 +22,8 @@ void varyBanks() {
     program->exec("UPDATE Bank SET BOC = 'Kandy', PB = 'Kandy', GS = 'Kandy'");
 }
 
-frmMain* openMain() {
-    forms::form<frmMain>()->Label72->setCaption(QStringLiteral("Administrator"));
-    return forms::form<frmMain>();
-}
-
 void BM_FullDetailsLoad(benchmark::State& state) {
-    forms::resetProgram();
-    openMain();
+    startAsAdministrator();
     for (auto _ : state) {
         state.PauseTiming();
         if (forms::isLoaded<frmFull>()) forms::form<frmFull>()->Command1_Click();
@@ -42,8 +36,7 @@ void BM_FullDetailsLoad(benchmark::State& state) {
 BENCHMARK(BM_FullDetailsLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ReportPrint(benchmark::State& state) {
-    forms::resetProgram();
-    openMain();
+    startAsAdministrator();
     frmFull* f = forms::form<frmFull>();
     f->Command8_Click();
     size_t pages = 0;

@@ -17,8 +17,7 @@ constexpr int Teachers = 10000;
 std::unique_ptr<TempProgram> program;
 
 frmFull* openFull() {
-    forms::resetProgram();
-    forms::form<frmMain>()->Label72->setCaption(QStringLiteral("Administrator"));
+    startAsAdministrator();
     return forms::form<frmFull>();
 }
 

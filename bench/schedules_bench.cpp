@@ -18,8 +18,7 @@ constexpr int PdfTeachers = 1000;
 std::unique_ptr<TempProgram> program;
 
 frmFull* openFull() {
-    forms::resetProgram();
-    forms::form<frmMain>()->Label72->setCaption(QStringLiteral("Administrator"));
+    startAsAdministrator();
     return forms::form<frmFull>();
 }
 
