@@ -78,6 +78,14 @@ QString chequeMoney(const QString& text);
 
 }  // namespace cheques
 
+// Declares a cheque window with no more than its row (in a header): CHEQUE_CLASS(frmBOCCheque)
+#define CHEQUE_CLASS(Window)                                  \
+    class Window : public ::cheques::Cheque {                 \
+        FORM(Window)                                          \
+    protected:                                                \
+        const ::cheques::ChequeRow& row() const override;     \
+    };
+
 // Defines a cheque window's design and row (in its source file); the row is a ChequeRow initializer.
 #define CHEQUE_WINDOW(Window, ...)                                      \
     const ::forms::Design& Window::design() const {                     \

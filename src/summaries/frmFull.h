@@ -8,8 +8,7 @@
 //   frmFull_branches.cpp  "Branch Setting", "Change", "Apply", "Close" of the branch cities
 //   frmFull_letters.cpp   the report options of the deposit letters and payee lists; the page hints
 //   frmFull_schedules.cpp the loan lists, the headings box, the welfare, all-details and individual schedules
-// The report options, the loan lists, "Cheque Print" and the payee box get their handlers from the
-// letters, schedules and cheques, each in its own file.
+//   frmFull_cheques.cpp   "Cheque Print" and the payee box of the fund cheques
 
 #include "summaries/ColumnTotals.h"
 
@@ -209,6 +208,13 @@ public:
     EVENT(Command23_Click)();
     EVENT(Command22_Click)();
     EVENT(optSD_Click)();
+
+    // Cheques
+    EVENT(Command12_Click)();
+    EVENT(Text4_KeyPress)(int& KeyAscii);
+    EVENT(Text3_KeyPress)(int& KeyAscii);
+    EVENT(Command7_Click)();
+    EVENT(Command21_Click)();
 
 protected:
     const summaries::ColumnTotalsSetup& setup() const override;

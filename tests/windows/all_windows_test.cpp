@@ -9,6 +9,7 @@
 #include "cheques/frmCheque.h"
 #include "cheques/frmCheque1.h"
 #include "cheques/frmOthCheque.h"
+#include "cheques/PayeeCheques.h"
 #include "history/frmBackup.h"
 #include "history/frmFull22.h"
 #include "history/frmMkDir.h"
@@ -26,6 +27,7 @@ struct WindowCase {
     const char* name;
     forms::Form* (*touch)();
     const char* boxAtLoad = nullptr;  // a message box the delivered database makes the load show
+    bool readsFull = false;           // its load reads "Full Details", loaded first (with its own box)
 };
 
 template <class F> forms::Form* touch() { return forms::form<F>(); }
@@ -51,6 +53,22 @@ const WindowCase kWindows[] = {
     {"frmCheque", &touch<frmCheque>, "The value must be a numeric currency (Rs.) value"},  // no teacher on screen
     {"frmCheque1", &touch<frmCheque1>},
     {"frmOthCheque", &touch<frmOthCheque>},
+    {"frmCBCheque", &touch<frmCBCheque>, nullptr, true},
+    {"frmRBCheque", &touch<frmRBCheque>, nullptr, true},
+    {"frmBOCCheque", &touch<frmBOCCheque>, nullptr, true},
+    {"frmPBCheque", &touch<frmPBCheque>, nullptr, true},
+    {"frmSBCheque", &touch<frmSBCheque>, nullptr, true},
+    {"frmNSBCheque", &touch<frmNSBCheque>, nullptr, true},
+    {"frmRDBCheque", &touch<frmRDBCheque>, nullptr, true},
+    {"frmSamCheque", &touch<frmSamCheque>, nullptr, true},
+    {"frmHNBCheque", &touch<frmHNBCheque>, nullptr, true},
+    {"frmDFCC", &touch<frmDFCC>, nullptr, true},
+    {"frmNT", &touch<frmNT>, nullptr, true},
+    {"frmGSCheque", &touch<frmGSCheque>, nullptr, true},
+    {"frmWFCheque", &touch<frmWFCheque>, nullptr, true},
+    {"frmSchBank", &touch<frmSchBank>, nullptr, true},
+    {"frmSchBank1", &touch<frmSchBank1>, nullptr, true},
+    {"frmReturn", &touch<frmReturn>, nullptr, true},
 };
 
 class EveryWindow : public ProgramTest, public ::testing::WithParamInterface<WindowCase> {};
@@ -58,6 +76,11 @@ class EveryWindow : public ProgramTest, public ::testing::WithParamInterface<Win
 TEST_P(EveryWindow, LoadsFromItsDesignWithEveryHandler) {
     const WindowCase& c = GetParam();
     forms::Form* w = nullptr;
+    if (c.readsFull) {
+        expectMsgBox("Please Set Branch Names");
+        forms::form<frmFull>();
+        verifyMsgBoxes();
+    }
     if (c.boxAtLoad) expectMsgBox(c.boxAtLoad);
     try {
         w = c.touch();
