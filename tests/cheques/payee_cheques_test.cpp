@@ -2,7 +2,6 @@
 // payee box of the funds, and what each cheque reads when it opens.
 #include "cheques/PayeeCheques.h"
 #include "summaries/FullDetailsFixture.h"
-#include "summaries/Layouts.h"
 #include "support/PdfText.h"
 
 #include <QTemporaryDir>
@@ -20,15 +19,6 @@ protected:
         setCities();
         program->exec(QStringLiteral("UPDATE Bank SET zo = '%1'").arg(kZone));
         setNow(QDateTime(QDate(2010, 3, 5), QTime(9, 0)));
-    }
-    void TearDown() override {
-        if (report::PreviewWindow* p = DR19().preview()) p->close();
-        FullDetailsTest::TearDown();
-    }
-    void salary(int no, const char* bank, double net, QVariantMap more = {}) {
-        more.insert("Bank", bank);
-        more.insert("FAmount", net);
-        teacher(no, more);
     }
     // "Full Details" for the pay month 2009 December, with its "Bank Summary" panel open.
     frmFull* bankSummary() {

@@ -4,6 +4,7 @@
 
 #include "platform/report/Preview.h"
 #include "records/MainFixture.h"
+#include "summaries/Layouts.h"
 #include "summaries/frmFull.h"
 
 #include <QProcess>
@@ -17,6 +18,18 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         program->exec(QStringLiteral("UPDATE Bank SET sn = '%1', sa = '%2'").arg(kSchool, kAddress));
+    }
+
+    void TearDown() override {
+        if (report::PreviewWindow* p = DR19().preview()) p->close();  // "Report Print" opened it
+        MainWindowTest::TearDown();
+    }
+
+    // Adds a teacher paid into bank with net pay net.
+    void salary(int no, const char* bank, double net, QVariantMap more = {}) {
+        more.insert("Bank", bank);
+        more.insert("FAmount", net);
+        teacher(no, more);
     }
 
     // Gives every bank a real city, so that the load asks for nothing.

@@ -20,15 +20,6 @@ protected:
         FullDetailsTest::SetUp();
         setCities();
     }
-    void TearDown() override {
-        if (report::PreviewWindow* p = DR19().preview()) p->close();
-        FullDetailsTest::TearDown();
-    }
-    void salary(int no, const char* bank, double net, QVariantMap more = {}) {
-        more.insert("Bank", bank);
-        more.insert("FAmount", net);
-        teacher(no, more);
-    }
     // "Report Print", then the page the preview shows once the handler has returned.
     Document reportPrint(frmFull* f) {
         if (DR19().preview()) DR19().preview()->setDocument({});
