@@ -289,6 +289,12 @@ void RecordScreen::navigate(Move m) {
     ShowRecordNo();
 }
 
+void RecordScreen::AskToEnd() {
+    if (forms::MsgBox(QStringLiteral("Do you really want to Exit the program?"), forms::vbYesNo + forms::vbExclamation,
+                      QStringLiteral("Exit")) == forms::vbYes)
+        forms::End();
+}
+
 void RecordScreen::cmdFirst_Click() { navigate(Move::First); }
 void RecordScreen::cmdPrevious_Click() { navigate(Move::Previous); }
 void RecordScreen::cmdNext_Click() { navigate(Move::Next); }

@@ -67,10 +67,10 @@ struct RecordScreenLayout {
     PrintPanelLayout print;
 
     // The window's own rows, each list put at its place in the table (order is tab order).
-    std::vector<forms::Ctl> afterBanners;   // window-level rows under the frames
-    std::vector<forms::Ctl> inNavigation;   // after the move buttons, in Frame12
-    std::vector<forms::Ctl> inPaySheet;     // after the pay-sheet boxes, in Frame1
-    std::vector<forms::Ctl> afterFrames;    // after the seven frames, before the panels
+    std::vector<forms::Ctl> afterBanners = {};  // window-level rows under the frames
+    std::vector<forms::Ctl> inNavigation = {};  // after the move buttons, in Frame12
+    std::vector<forms::Ctl> inPaySheet = {};    // after the pay-sheet boxes, in Frame1
+    std::vector<forms::Ctl> afterFrames = {};   // after the seven frames, before the panels
 };
 
 forms::Design recordScreenDesign(const RecordScreenLayout& layout);
@@ -205,6 +205,8 @@ public:
     void FillBankLists();
     // FocusAndSelect: focus, then selection start 0, then length = the text's length.
     void FocusAndSelect(forms::Control* target);
+    // "Exit": asks whether to end the program (style 52, title "Exit"); Yes ends it.
+    void AskToEnd();
     // The record counter (a window without one shows nothing).
     virtual void ShowRecordNo() {}
 

@@ -10,6 +10,7 @@
 #include "cheques/frmCheque1.h"
 #include "cheques/frmOthCheque.h"
 #include "history/frmBackup.h"
+#include "history/frmFile.h"
 #include "history/frmFull22.h"
 #include "history/frmMkDir.h"
 #include "platform/sys/ProgramFolder.h"
@@ -51,6 +52,7 @@ const WindowCase kWindows[] = {
     {"frmCheque", &touch<frmCheque>, "The value must be a numeric currency (Rs.) value"},  // no teacher on screen
     {"frmCheque1", &touch<frmCheque1>},
     {"frmOthCheque", &touch<frmOthCheque>},
+    {"frmFile", &touch<frmFile>},
 };
 
 class EveryWindow : public ProgramTest, public ::testing::WithParamInterface<WindowCase> {};
