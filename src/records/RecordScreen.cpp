@@ -43,8 +43,8 @@ private:
     int count_ = 0;
 };
 
-// The boxes of the teacher-details and earnings frames keep their distance to the frame's right edge.
-constexpr double TeacherWidth = 6240, EarningsWidth = 6240;
+// The right-hand boxes of the teacher-details frame keep their distance to the frame's right edge.
+constexpr double TeacherWidth = 6240;
 
 }  // namespace
 
@@ -75,14 +75,14 @@ forms::Design recordScreenDesign(const RecordScreenLayout& d) {
     L.add(Ctl{K::ComboBox, "cmbBank", {}, 3720 + r, 1680, 2295, 315}.in("Frame6"));
 
     // Earnings.
-    const double e = d.earnings.width - EarningsWidth;
     L.frame("Frame4", {}, d.earnings);
     const char* earnings[][2] = {{"txtBS", "Basic Salary"},          {"txtIncre", "Arrears"},
                                  {"txtCoLE", "Cost of leaving "},    {"txtFA", "Festival Advance"},
                                  {"txtOthAll", "Incre: Allowance"},  {"txtSpA", "Special Advance"},
                                  {"txtPriAll", "Princi; Allowance"}};
     for (int i = 0; i < 7; ++i) L.amount(earnings[i][0], "Frame4", earnings[i][1], 240, 2520, 240 + i * 360);
-    L.amount("txtTotal", "Frame4", "Total", 3960 + e, 4800 + e, 2400).bold();
+    const auto& t = d.earningsTotal;
+    L.amount("txtTotal", "Frame4", "Total", t.captionLeft, t.boxLeft, t.top).bold();
 
     // Navigation: the four moves, then the window's own rows.
     L.frame("Frame12", "Navigation", d.navigation);

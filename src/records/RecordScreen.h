@@ -63,6 +63,8 @@ struct RecordScreenLayout {
 
     // The frames of the two columns (Frame6, Frame4, Frame12, Frame1, Frame9, Frame10, Frame11).
     Place teacher, earnings, navigation, paySheet, welfare, bankLoan, summary;
+    // "Total" with its box in the earnings frame: caption's left, box's left, top.
+    struct { double captionLeft, boxLeft, top; } earningsTotal;
     AccountPanels accounts;
     PrintPanelLayout print;
 
