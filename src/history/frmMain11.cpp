@@ -5,6 +5,7 @@
 #include "data/ConnectionStrings.h"
 #include "data/SalaryRecord.h"
 #include "history/HeldBackup.h"
+#include "history/frmFull22.h"
 #include "platform/vb/Value.h"
 #include "records/MoneyPass.h"
 #include "records/SalaryRowShowing.h"
@@ -102,8 +103,8 @@ bool frmMain11::OpenBackup(const QString& path) {
     requestedPath().reset();
     if (!viewer->isLoaded()) return false;
     viewer->Show();
-    // The history grid and the backup's column totals, when loaded, are unloaded here so that they
-    // reopen on the new file (they come with the history grid and totals windows).
+    // The backup's column totals (and the history grid, when it comes) reopen on the new file.
+    if (forms::isLoaded<frmFull22>()) forms::form<frmFull22>()->Unload();
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/SalaryRecord.h"
 #include "history/HeldBackup.h"
+#include "history/frmFull22.h"
 #include "records/MoneyPass.h"
 
 #include <QFile>
@@ -227,13 +228,18 @@ TEST_F(HistoryViewerTest, SecondChoiceReloadsTheViewer) {
     frmMain11* w = load("2009-December.mdb");
     ASSERT_NE(w, nullptr);
     click(w->cmdLast);
+    forms::form<frmFull22>()->Show();  // the backup's column totals, open on December
+    ASSERT_TRUE(isLoaded<frmFull22>());
     w = load("2010-January.mdb");
+    EXPECT_FALSE(isLoaded<frmFull22>());  // to reopen on January
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->txtTeaNo->Text(), "40");
     EXPECT_EQ(w->Label49->Caption(), "2");
     EXPECT_EQ(w->lblYear->Caption() + " " + w->lblMonth->Caption(), "2010 January");
     EXPECT_EQ(w->Label101->Caption(), january);
     EXPECT_EQ(history::heldBackupPath(), january);
+    EXPECT_EQ(forms::form<frmFull22>()->txtBS->Text(), "8100.00");
+    forms::form<frmFull22>()->Unload();
     // Closed with its close box, then opened on the other file again.
     closeWindow(w);
     EXPECT_FALSE(isLoaded<frmMain11>());
