@@ -9,7 +9,7 @@
 //   protected:
 //       const cheques::ChequeRow& row() const override;
 //   };
-//   CHEQUE_WINDOW(frmCheque, {.amount = cheques::textOf(&frmMain::txtFAmount), ...})   // in the source
+//   CHEQUE_WINDOW(frmCheque, {.amount = cheques::textOf<frmMain>(&frmMain::txtFAmount), ...})   // in the source
 
 #include "cheques/ChequeSources.h"
 #include "platform/forms/Form.h"

@@ -16,6 +16,6 @@ Source joined(std::vector<Source> parts) {
     };
 }
 
-Source payMonth() { return joined({textOf(&frmMain::lblYear), text(QStringLiteral(" ")), textOf(&frmMain::lblMonth)}); }
+Source payMonth() { return joined({textOf<frmMain>(&frmMain::lblYear), text(QStringLiteral(" ")), textOf<frmMain>(&frmMain::lblMonth)}); }
 
 }  // namespace cheques

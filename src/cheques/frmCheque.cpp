@@ -3,7 +3,7 @@
 #include "records/frmMain.h"
 
 CHEQUE_WINDOW(frmCheque, {
-    .amount = cheques::textOf(&frmMain::txtFAmount),
-    .payee = cheques::textOf(&frmMain::txtName),
+    .amount = cheques::textOf<frmMain>(&frmMain::txtFAmount),
+    .payee = cheques::textOf<frmMain>(&frmMain::txtName),
     .middleLineHeight = 735,
 })

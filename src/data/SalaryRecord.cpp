@@ -102,6 +102,16 @@ const QStringList& loanBankList() {
     return l;
 }
 
+const QStringList& viewerBankList() {
+    static const QStringList l = salaryBankList().mid(1, 11);
+    return l;
+}
+
+const QStringList& viewerLoanBankList() {
+    static const QStringList l = viewerBankList() + QStringList{"Financial Co.", "Other"};
+    return l;
+}
+
 const QStringList& guruBankList() {
     static const QStringList l{"None", "Peoples"};
     return l;

@@ -39,6 +39,10 @@ const QStringList& salaryBankList();  // cmbBank: 0 "Return", 1 "None", 2 "Chequ
 const QStringList& loanBankList();    // cmbLoanBank, cmbLoanBank1: 0 "None" ... 14 "Other"
 const QStringList& guruBankList();    // cmbGuruBank: 0 "None", 1 "Peoples"
 const QStringList& titleList();       // cmbTitle: 0 "Mr. " ... (each with its trailing blank)
+// The history viewer's shorter lists: cmbBank "None" ... "HNB" (11), the loan banks those and
+// "Financial Co.", "Other" (13).
+const QStringList& viewerBankList();
+const QStringList& viewerLoanBankList();
 
 // The current row of rs as the 46 texts the boxes show: numbers as general number text, text as stored.
 // Returns false, with a sentence for the user in *problem, when there is no current row, a column is

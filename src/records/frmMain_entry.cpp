@@ -85,18 +85,6 @@ void frmMain::connectEntryChain() {
     }
 }
 
-void frmMain::FocusAndSelect(forms::Control* target) {
-    if (!target) return;
-    target->SetFocus();
-    if (auto* t = qobject_cast<forms::TextBox*>(target)) {
-        t->setSelStart(0);
-        t->setSelLength(int(t->Text().size()));
-    } else if (auto* c = qobject_cast<forms::ComboBox*>(target)) {
-        c->setSelStart(0);
-        c->setSelLength(int(c->Text().size()));
-    }
-}
-
 // "Save" while adding or editing; otherwise "Next" (also when a grid pick has switched "Update" off in
 // browse mode, where "Save" is hidden).
 void frmMain::FocusChainEnd() {

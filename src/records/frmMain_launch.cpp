@@ -7,6 +7,7 @@
 #include "cheques/frmCheque.h"
 #include "cheques/frmOthCheque.h"
 #include "history/frmBackup.h"
+#include "history/frmFile.h"
 #include "platform/sys/Printer.h"
 #include "records/frmView.h"
 #include "summaries/frmFull.h"
@@ -18,7 +19,7 @@ void frmMain::cmdView_Click() {
     forms::form<frmView>()->Show();
     if (wasLoaded) forms::form<frmView>()->Reread();
 }
-void frmMain::cmdHistory_Click() {}
+void frmMain::cmdHistory_Click() { forms::form<frmFile>()->Show(); }
 // A load that cannot read the database has said why and left the window unloaded.
 void frmMain::cmdFuDetail_Click() {
     frmFull* full = forms::form<frmFull>();
@@ -33,11 +34,7 @@ void frmMain::Command9_Click() {
         forms::form<frmLogin2>()->Show();
 }
 
-void frmMain::cmdExit_Click() {
-    if (forms::MsgBox(QStringLiteral("Do you really want to Exit the program?"), forms::vbYesNo + forms::vbExclamation,
-                      QStringLiteral("Exit")) == forms::vbYes)
-        forms::End();
-}
+void frmMain::cmdExit_Click() { AskToEnd(); }
 
 // The panel is open exactly when Command12 is shown.
 void frmMain::Command11_Click() {

@@ -93,6 +93,13 @@ const Design& frmBare::design() const {
     return d;
 }
 
+const Design& frmToolBox::design() const {
+    static const Design d{"Tools", 3000, 1500, WindowProps().toolWindow(), {
+        Ctl{K::Label, "Label1", "Narrow title", 120, 120, 2000, 255},
+    }};
+    return d;
+}
+
 const Design& frmBroken::design() const {
     static const Design d{"Broken", 4000, 2000, WindowProps(), {Ctl{K::TextBox, "Text1", "", 120, 120, 2000, 315}}};
     return d;

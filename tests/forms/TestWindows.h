@@ -75,6 +75,12 @@ public:
     CONTROL(Label, Label1);
 };
 
+class frmToolBox : public forms::Form {
+    FORM(frmToolBox)
+public:
+    CONTROL(Label, Label1);
+};
+
 // A design mistake: a handler for a control the table does not hold.
 class frmBroken : public forms::Form {
     FORM(frmBroken)

@@ -553,6 +553,23 @@ TEST_F(Runtime, FamilyAndWindowEachConnectInCodeAtEveryLoad) {
     EXPECT_EQ(form<frmPayeeB>()->wired, QStringList({"family", "own", "family", "own"}));
 }
 
+// A tool window: a narrow title bar with the close box only; the user may resize it.
+TEST_F(Runtime, ToolWindowHasCloseBoxOnlyAndIsSizable) {
+    auto* tool = form<frmToolBox>();
+    const Qt::WindowFlags f = tool->windowFlags();
+    EXPECT_EQ(f & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(f & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(f & Qt::WindowTitleHint);
+    EXPECT_FALSE(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::FramelessWindowHint));
+    EXPECT_NE(tool->minimumSize(), tool->maximumSize());
+    EXPECT_DOUBLE_EQ(tool->ScaleWidth(), 3000);
+    EXPECT_GT(tool->Height(), tool->ScaleHeight());
+    EXPECT_LT(tool->Height() - tool->ScaleHeight(), form<frmOther>()->Height() - form<frmOther>()->ScaleHeight());
+    tool->Show();
+    closeWindow(tool);
+    EXPECT_FALSE(tool->isLoaded());
+}
+
 TEST_F(Runtime, WindowsFontsMapToInstalledFaces) {
     struct Case { const char* name; const char* family; } cases[] = {
         {"Arial", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"}, {"MS Sans Serif", "Liberation Sans"},

@@ -11,6 +11,7 @@
 #include "cheques/frmOthCheque.h"
 #include "cheques/PayeeCheques.h"
 #include "history/frmBackup.h"
+#include "history/frmFile.h"
 #include "history/frmFull22.h"
 #include "history/frmMkDir.h"
 #include "platform/sys/ProgramFolder.h"
@@ -69,6 +70,7 @@ const WindowCase kWindows[] = {
     {"frmSchBank", &touch<frmSchBank>, nullptr, true},
     {"frmSchBank1", &touch<frmSchBank1>, nullptr, true},
     {"frmReturn", &touch<frmReturn>, nullptr, true},
+    {"frmFile", &touch<frmFile>},
 };
 
 class EveryWindow : public ProgramTest, public ::testing::WithParamInterface<WindowCase> {};

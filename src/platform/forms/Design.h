@@ -125,12 +125,13 @@ struct WindowProps {
     WindowProps& center() { centered = true; return *this; }        // on the screen, at the first load
     WindowProps& fixed() { fixedSize = true; return *this; }         // the user cannot resize it
     WindowProps& borderless() { noFrame = true; return *this; }      // no border, no title bar
+    WindowProps& toolWindow() { tool = true; return *this; }         // narrow title bar, close box only
     WindowProps& back(const QColor& c) { backColor = c; return *this; }
     WindowProps& picture(const QString& path) { picturePath = path; return *this; }  // background
     WindowProps& font(const Font& f) { ownFont = f; return *this; }
     WindowProps& at(double left, double top) { place = {left, top}; return *this; }  // twips
 
-    bool centered = false, fixedSize = false, noFrame = false;
+    bool centered = false, fixedSize = false, noFrame = false, tool = false;
     QColor backColor;
     QString picturePath;
     std::optional<Font> ownFont;

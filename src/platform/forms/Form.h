@@ -45,7 +45,8 @@
 //       return d;
 //   }
 //
-// Window properties: WindowProps().center().fixed().borderless().back("#dfe7f1").picture(path).font(...).at(l, t);
+// Window properties: WindowProps().center().fixed().borderless().toolWindow().back("#dfe7f1").picture(path)
+// .font(...).at(l, t);
 // WindowProps() alone for none. Report layouts are written the same way (platform/report/Layout.h).
 //
 //   void frmLogin::cmdOK_Click() {

@@ -10,8 +10,9 @@
 namespace forms {
 
 namespace {
-// Window chrome added to the client area (border and caption), in twips.
-constexpr double FrameWidth = 90, FrameHeight = 405;
+// Window chrome added to the client area (border and caption), in twips; a tool window's caption is
+// narrower.
+constexpr double FrameWidth = 90, FrameHeight = 405, ToolFrameHeight = 330;
 
 [[noreturn]] void designError(const Form* f, const QString& what) {
     throw std::logic_error((f->formName() + ": " + what).toStdString());
@@ -173,8 +174,11 @@ void Form::build() {
     if (!wp.picturePath.isEmpty()) setPicture(wp.picturePath);
     // A borderless window has neither border nor title bar: its outer size is its client area.
     setWindowFlag(Qt::FramelessWindowHint, wp.noFrame);
+    // A tool window: a narrow title bar with the close box only, no minimize or maximize box.
+    if (wp.tool && !wp.noFrame)
+        setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     chromeW_ = wp.noFrame ? 0 : FrameWidth;
-    chromeH_ = wp.noFrame ? 0 : FrameHeight;
+    chromeH_ = wp.noFrame ? 0 : wp.tool ? ToolFrameHeight : FrameHeight;
     width_ = d.width + chromeW_;
     height_ = d.height + chromeH_;
     resize(px(d.width), px(d.height));

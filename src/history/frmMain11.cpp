@@ -1,0 +1,201 @@
+// The history viewer: its places and rows of the record screen, the load of a backup file, "Exit".
+#include "history/frmMain11.h"
+
+#include "admin/frmLogin.h"
+#include "data/ConnectionStrings.h"
+#include "data/SalaryRecord.h"
+#include "history/HeldBackup.h"
+#include "history/frmFull22.h"
+#include "platform/vb/Value.h"
+#include "records/MoneyPass.h"
+#include "records/SalaryRowShowing.h"
+
+#include <QFileInfo>
+#include <optional>
+
+namespace {
+
+using forms::Ctl;
+using forms::K;
+
+records::RecordScreenLayout viewerLayout() {
+    records::RecordScreenLayout d{
+        .caption = "Salary Database",
+        .width = 14205,
+        .height = 10215,
+        .props = forms::WindowProps().center().toolWindow().back("#dfe7f1"),
+        .banner = {1920, 0, 10935, 495},
+        .subBanner = {3120, 420, 8295, 375},
+        .subBannerCaption = "Tarvo - Backup Display",
+        .teacher = {240, 840, 6015, 2175},
+        .earnings = {240, 3240, 6015, 3255},
+        .navigation = {240, 6600, 6015, 3255},
+        .paySheet = {6480, 840, 7455, 4815},
+        .welfare = {6480, 5640, 7455, 1815},
+        .bankLoan = {6480, 7440, 7455, 1335},
+        .summary = {6480, 8760, 7455, 1335},
+        .earningsTotal = {240, 2520, 2760},
+        .accounts = {{6600, 8160, 4095, 1095}, {6600, 7920, 4095, 1095}, {6600, 8400, 4095, 1095}},
+        .print = {{1800, 5760, 6615, 4095}, 2160, {120, 720, 6375, 3255}, "Frame7", {4920, 300, 1335, 1335}, {
+            Ctl{K::CommandButton, "Command4", "Print ...", 4920, 1920, 1335, 375},
+            Ctl{K::CommandButton, "Command7", "Exit", 4920, 2520, 1335, 375},
+        }},
+    };
+    d.afterBanners = {Ctl{K::Label, "Label101", {}, 360, 1320, 3000, 255}.hidden()};
+    d.inNavigation = {
+        Ctl{K::Label, "Label49", {}, 2400, 390, 960, 255}.in("Frame12").right().bold().fore("#800000"),
+        Ctl{K::Label, "Label91", "Records", 3480, 390, 1095, 255}.in("Frame12").bold(),
+        Ctl{K::CommandButton, "cmdView", "View All", 180, 1080, 1695, 375}.in("Frame12"),
+        Ctl{K::CommandButton, "cmdFuDetail", "Full Details", 2040, 1080, 1695, 375}.in("Frame12"),
+        Ctl{K::CommandButton, "Command3", "Exit", 3900, 1080, 1335, 375}.in("Frame12"),
+        Ctl{K::CommandButton, "cmdPrint", "Salary Detail", 180, 2280, 1695, 375}
+            .in("Frame12").tip("Print Salary details").back("#ffffc0"),
+        Ctl{K::Label, "Label92", "Landscape", 2040, 2340, 1335, 255}.in("Frame12").fore("#000080"),
+    };
+    return d;
+}
+
+// The path "Load File" hands to the next load; none when the load was started otherwise.
+std::optional<QString>& requestedPath() {
+    static std::optional<QString> path;
+    return path;
+}
+
+void prepare(db::Recordset& r) {
+    r.setLockType(db::adLockOptimistic);
+    r.setCursorType(db::adOpenStatic);
+    r.setCursorLocation(db::adUseClient);
+}
+
+// Bank positions of the stored pay month.
+constexpr int Year1 = 20, Month1 = 21;
+
+}  // namespace
+
+// Why a file cannot be shown: not one of ours ("Invalid Database File"), or a reason told as it is.
+struct frmMain11::Failure {
+    bool invalidFile;
+    QString reason;
+};
+
+// What the load reads before it writes anything on the screen.
+struct frmMain11::Opened {
+    QStringList first;  // the first teacher's 46 texts
+    QString year, month;
+};
+
+const forms::Design& frmMain11::design() const {
+    static const forms::Design d = records::recordScreenDesign(viewerLayout());
+    return d;
+}
+
+const records::RecordScreenSetup& frmMain11::setup() const {
+    static const records::RecordScreenSetup s{&figures::historyViewerRules, figures::Overflow::StopAndRaise,
+                                              &records::historyViewerPass, &data::viewerBankList,
+                                              &data::viewerLoanBankList};
+    return s;
+}
+
+bool frmMain11::OpenBackup(const QString& path) {
+    if (forms::isLoaded<frmMain11>()) forms::form<frmMain11>()->Unload();
+    requestedPath() = path;
+    frmMain11* viewer = forms::form<frmMain11>();
+    requestedPath().reset();
+    if (!viewer->isLoaded()) return false;
+    viewer->Show();
+    // The backup's column totals (and the history grid, when it comes) reopen on the new file.
+    if (forms::isLoaded<frmFull22>()) forms::form<frmFull22>()->Unload();
+    return true;
+}
+
+frmMain11::Opened frmMain11::openFile(const QString& path) {
+    auto refuse = [](const QString& reason) { return Failure{false, reason}; };
+    const Failure invalid{true, {}};
+    if (path.trimmed().isEmpty()) throw refuse(QStringLiteral("No backup file was chosen."));
+    if (!QFileInfo(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'))).isFile())
+        throw refuse(QStringLiteral("The backup file \"%1\" does not exist.").arg(path));
+
+    con = db::Connection();
+    rs = db::Recordset();
+    BankRecords = db::Recordset();
+    con.setMode(db::adModeRead);  // nothing is ever written to a backup
+    Opened o;
+    try {
+        con.Open(data::backupConnectionString(path), QString(), QString(), -1);
+        prepare(rs);
+        rs.Open(QStringLiteral("select * from SP ORDER BY SP.TeaNo"), con, db::adOpenDynamic, db::adLockPessimistic, -1);
+    } catch (const vb::Error&) {
+        throw invalid;
+    }
+    if (rs.Fields().Count() < data::SalaryFieldCount) throw invalid;
+    if (rs.RecordCount() == 0) throw refuse(QStringLiteral("The backup file \"%1\" holds no teachers.").arg(path));
+    rs.MoveFirst();
+    QString problem;
+    if (!data::salaryRowTexts(rs, &o.first, &problem))
+        throw refuse(QStringLiteral("The first teacher of the backup file \"%1\" cannot be shown: %2.").arg(path, problem));
+
+    try {
+        prepare(BankRecords);
+        BankRecords.Open(QStringLiteral("select * from bank"), con, db::adOpenDynamic, db::adLockPessimistic, -1);
+    } catch (const vb::Error&) {
+        throw invalid;
+    }
+    if (BankRecords.Fields().Count() <= Month1) throw invalid;
+    if (BankRecords.RecordCount() == 0)
+        throw refuse(QStringLiteral("The backup file \"%1\" holds no pay month: its table Bank has no row.").arg(path));
+    const vb::Value year = BankRecords.Fields(Year1).Value(), month = BankRecords.Fields(Month1).Value();
+    if (year.isNull() || month.isNull())
+        throw refuse(QStringLiteral("The pay month of the backup file \"%1\" cannot be read: its year or month holds no value.")
+                         .arg(path));
+    o.year = year.toString();
+    o.month = month.toString();
+    return o;
+}
+
+void frmMain11::failLoad(const Failure& f) {
+    for (db::Recordset* r : {&rs, &BankRecords})
+        if (r->State() != db::adStateClosed) r->Close();
+    if (con.State() != db::adStateClosed) con.Close();
+    if (f.invalidFile) forms::MsgBox(QStringLiteral("Invalid Database File"), forms::vbInformation, QStringLiteral("Error"));
+    else forms::MsgBox(f.reason, forms::vbExclamation, QStringLiteral("Error"));
+    Unload();
+}
+
+void frmMain11::Form_Load() {
+    setCaption(QStringLiteral("Salary Database"));
+    setMovePictures();
+    const QString path = requestedPath() ? *requestedPath() : history::heldBackupPath();
+    Opened o;
+    try {
+        o = openFile(path);
+    } catch (const Failure& f) {
+        failLoad(f);
+        return;
+    }
+    records::showSalaryTexts(*this, o.first);
+    lblYear->setCaption(o.year);
+    lblMonth->setCaption(o.month);
+    FillBankLists();
+    LockRecordBoxes(true);
+    for (const QString& t : data::titleList()) cmbTitle->AddItem(t);
+    cmbTitle->setListIndex(0);
+    Label49->setCaption(QString::number(rs.RecordCount()));
+    cmbGuruBank->setListIndex(0);
+    Frame5->setVisible(false);
+    Label78->setCaption(forms::form<frmLogin>()->txtSN->Text());
+    cmdFirst_Click();
+    Label89->setCaption(txtDedu1->Text());
+    FormatAmounts();
+    Frame2->setVisible(false);
+    Frame3->setVisible(false);
+    Frame8->setVisible(false);
+    // Only a load that got this far makes the file the one on view.
+    history::setHeldBackupPath(path);
+    Label101->setCaption(path);
+}
+
+void frmMain11::Command3_Click() { AskToEnd(); }
+
+void frmMain11::txtWelfareLoan_KeyPress(int& KeyAscii) {
+    if (KeyAscii == forms::vbKeyReturn) FocusAndSelect(txtWelfare);
+}

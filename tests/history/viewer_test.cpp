@@ -1,0 +1,268 @@
+// The history viewer over backup files: the load, the moves, what it shows, the files it refuses, a
+// second choice, and that a backup file never changes.
+#include "HistoryFixture.h"
+
+#include "data/SalaryRecord.h"
+#include "history/HeldBackup.h"
+#include "history/frmFull22.h"
+#include "records/MoneyPass.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+using namespace forms;
+
+namespace {
+
+class HistoryViewerTest : public HistoryFixture {
+protected:
+    // Teachers 12, 5 and 7 (stored out of order) in 2009-December.mdb; teacher 5 has odd amounts and a
+    // bank the viewer's list lacks; its school name is an old one. The current database then moves on:
+    // another month, no teachers.
+    QString december() {
+        teacher(12, {{"BS", 3000}});
+        teacher(5, {{"BS", 1000.125}, {"CoLe", 12.5}, {"Welfare", 0.375}, {"LoanSchIII", 40}, {"Bank", "DFCC"},
+                    {"Title", "Rev. "}, {"AccNum", "A-5"}, {"PSNo", "P5"}});
+        teacher(7, {{"BS", 2000}, {"LoanBank", "Other"}});
+        const QString path = backup("2009-December.mdb");
+        execIn(path, {"update Bank set sn = 'Old School'"});
+        program->exec("delete from SP");
+        program->exec("update Bank set Year1 = '2012', Month1 = 'June'");
+        return path;
+    }
+    static void expectTwoDecimals(frmMain11* w) {
+        static const QRegularExpression twoDecimals("^-?\\d+\\.\\d\\d$");
+        int amounts = 0;
+        for (const data::SalaryField& f : data::SalaryFields) {
+            if (!f.amount()) continue;
+            ++amounts;
+            EXPECT_TRUE(twoDecimals.match(text(w, f.box)).hasMatch()) << f.box << " " << text(w, f.box).toStdString();
+        }
+        EXPECT_EQ(amounts, 34);
+        EXPECT_EQ(w->Label89->Caption(), w->txtDedu1->Text());
+    }
+};
+
+}  // namespace
+
+TEST_F(HistoryViewerTest, OpensOnTheFirstTeacherAndStepsThrough) {
+    const QString path = december();
+    frmMain11* w = load("2009-December.mdb");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Visible());
+    EXPECT_FALSE(isLoaded<frmFile>());
+    EXPECT_EQ(w->Caption(), "Salary Database");
+    EXPECT_EQ(w->Label90->Caption(), "Tarvo - Backup Display");
+    EXPECT_EQ(w->Label78->Caption(), "School Name Here");  // the current database's
+    EXPECT_EQ(w->lblYear->Caption() + " " + w->lblMonth->Caption(), "2009 December");
+    EXPECT_EQ(w->Label49->Caption(), "3");
+    EXPECT_EQ(w->Label91->Caption(), "Records");
+    EXPECT_EQ(w->Label101->Caption(), path);
+    EXPECT_FALSE(w->Label101->Visible());
+    EXPECT_EQ(history::heldBackupPath(), path);
+
+    // The first teacher, as stored.
+    EXPECT_EQ(w->txtTeaNo->Text(), "5");
+    EXPECT_EQ(w->cmbBank->Text(), "DFCC");
+    EXPECT_EQ(w->cmbTitle->Text(), "Rev. ");
+    EXPECT_EQ(w->txtAccNum->Text(), "A-5");
+    EXPECT_EQ(w->txtPSNo->Text(), "P5");
+    EXPECT_EQ(w->txtBS->Text(), "1000.12");
+    EXPECT_EQ(w->txtCoLE->Text(), "12.50");
+    EXPECT_EQ(w->txtWelfare->Text(), "0.38");
+    EXPECT_EQ(w->txtTotal->Text(), "1012.62");
+    EXPECT_EQ(w->txtDedu2->Text(), "1012.62");
+    EXPECT_EQ(w->txtTotalDedu->Text(), "40.38");
+    EXPECT_EQ(w->txtFAmount->Text(), "972.24");
+    expectTwoDecimals(w);
+
+    // The viewer's shorter lists; the panels are never shown.
+    EXPECT_EQ(w->cmbBank->ListCount(), 11);
+    EXPECT_EQ(w->cmbLoanBank->ListCount(), 13);
+    EXPECT_EQ(w->cmbLoanBank1->ListCount(), 13);
+    EXPECT_EQ(w->cmbGuruBank->ListCount(), 2);
+    EXPECT_EQ(w->cmbTitle->ListCount(), 4);
+    for (forms::Frame* f : {w->Frame2, w->Frame3, w->Frame8, w->Frame5}) EXPECT_FALSE(f->Visible()) << f->Name().toStdString();
+    for (forms::Control* c : {w->Frame6, w->Frame4, w->Frame12, w->Frame1, w->Frame9, w->Frame10, w->Frame11})
+        EXPECT_TRUE(c->Visible()) << c->Name().toStdString();
+
+    // A sizable tool window with the close box only.
+    EXPECT_EQ(w->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_FALSE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    click(w->cmdLast);
+    EXPECT_EQ(w->txtTeaNo->Text(), "12");
+    EXPECT_EQ(w->cmbBank->Text(), "None");
+    expectTwoDecimals(w);
+    expectMsgBox("Last Record", vbOKOnly + vbExclamation, "Last");
+    click(w->cmdNext);
+    verifyMsgBoxes();
+    EXPECT_EQ(w->txtTeaNo->Text(), "12");
+    click(w->cmdPrevious);
+    EXPECT_EQ(w->txtTeaNo->Text(), "7");
+    EXPECT_EQ(w->cmbLoanBank->Text(), "Other");
+    click(w->cmdFirst);
+    EXPECT_EQ(w->txtTeaNo->Text(), "5");
+    expectMsgBox("First Record", vbOKOnly + vbExclamation, "First");
+    click(w->cmdPrevious);
+    verifyMsgBoxes();
+    EXPECT_EQ(w->txtTeaNo->Text(), "5");
+    EXPECT_EQ(w->txtBS->Text(), "1000.12");
+    expectTwoDecimals(w);
+    EXPECT_EQ(w->Label49->Caption(), "3");
+    EXPECT_EQ(w->BackupRecords.AbsolutePosition(), 1);
+}
+
+// Every record control is locked: typing changes nothing, and nothing reaches the file.
+TEST_F(HistoryViewerTest, ReadOnlyEverywhere) {
+    const QString path = december();
+    const QByteArray before = digest(path);
+    frmMain11* w = load("2009-December.mdb");
+    ASSERT_NE(w, nullptr);
+    for (const data::SalaryField& f : data::SalaryFields) {
+        forms::Control* c = w->control(f.box);
+        if (auto* t = qobject_cast<forms::TextBox*>(c)) EXPECT_TRUE(t->Locked()) << f.box;
+        else EXPECT_TRUE(qobject_cast<forms::ComboBox*>(c)->Locked()) << f.box;
+    }
+    type(w->txtBS, "9");
+    type(w->txtName, "x");
+    EXPECT_EQ(w->txtBS->Text(), "1000.12");
+    EXPECT_EQ(w->txtName->Text(), "Teacher 5");
+    for (forms::CommandButton* b : {w->cmdNext, w->cmdNext, w->cmdLast, w->cmdPrevious, w->cmdFirst}) click(b);
+    w->Unload();
+    EXPECT_EQ(digest(path), before);
+}
+
+// Enter in the welfare loan moves to the welfare fee and selects it.
+TEST_F(HistoryViewerTest, EnterInWelfareLoanGoesToWelfareFee) {
+    december();
+    frmMain11* w = load("2009-December.mdb");
+    ASSERT_NE(w, nullptr);
+    pressKey(w->txtWelfareLoan, vbKeyReturn);
+    EXPECT_EQ(focusOf(w), w->txtWelfare);
+    EXPECT_EQ(w->txtWelfare->SelStart(), 0);
+    EXPECT_EQ(w->txtWelfare->SelLength(), int(w->txtWelfare->Text().size()));
+}
+
+TEST_F(HistoryViewerTest, ExitAsksBeforeEndingTheProgram) {
+    december();
+    frmMain11* w = load("2009-December.mdb");
+    ASSERT_NE(w, nullptr);
+    expectMsgBox("Do you really want to Exit the program?", vbYesNo + vbExclamation, "Exit", vbNo);
+    click(w->Command3);
+    EXPECT_FALSE(programEnded());
+    EXPECT_TRUE(w->Visible());
+    expectMsgBox("Do you really want to Exit the program?", vbYesNo + vbExclamation, "Exit", vbYes);
+    click(w->Command3);
+    EXPECT_TRUE(programEnded());
+}
+
+// Files the viewer cannot show: a message, no viewer, the chooser closed, the held file unchanged.
+TEST_F(HistoryViewerTest, FilesThatCannotBeShown) {
+    teacher(3, {{"BS", 100}});
+    const QString held = backup("2009-November.mdb", "2009", "November");
+    struct Case {
+        const char* name;
+        QStringList sql;         // run on the copy
+        const char* message;     // nullptr: "Invalid Database File"
+    } cases[] = {
+        {"2009-NoSP.mdb", {"drop table SP"}, nullptr},
+        {"2009-NoBank.mdb", {"drop table Bank"}, nullptr},
+        {"2009-Short.mdb", {"drop table SP", "create table SP (TeaNo INTEGER, Name TEXT)", "insert into SP values (1, 'A')"},
+         nullptr},
+        {"2009-ShortBank.mdb", {"drop table Bank", "create table Bank (sno INTEGER)", "insert into Bank values (1)"},
+         nullptr},
+        {"2009-Empty.mdb", {"delete from SP"}, "holds no teachers"},
+        {"2009-Null.mdb", {"update SP set BS = NULL"}, "the column BS holds no value"},
+        {"2009-NoMonth.mdb", {"update Bank set Month1 = NULL"}, "its year or month holds no value"},
+        {"2009-NoBankRow.mdb", {"delete from Bank"}, "its table Bank has no row"},
+    };
+    frmMain11* first = load("2009-November.mdb");
+    ASSERT_NE(first, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        execIn(backup(c.name), c.sql);
+        if (c.message) expectMsgBoxContaining(c.message);
+        else expectMsgBox("Invalid Database File", vbOKOnly + vbInformation, "Error");
+        EXPECT_EQ(load(c.name), nullptr);
+        verifyMsgBoxes();
+        EXPECT_FALSE(isLoaded<frmFile>());
+        EXPECT_EQ(history::heldBackupPath(), held);
+    }
+    // Not a database at all.
+    QFile junk(at("2009-Junk.mdb"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("this is not a database");
+    junk.close();
+    expectMsgBox("Invalid Database File", vbOKOnly + vbInformation, "Error");
+    EXPECT_EQ(load("2009-Junk.mdb"), nullptr);
+    // An emptied path box, and a path to a file that has gone.
+    frmFile* w = chooser();
+    w->File1->userClick(fileIndex(w, "2009-November.mdb"));
+    w->Dir1->userClick(0);
+    EXPECT_EQ(w->txtFName->Text(), "");
+    EXPECT_TRUE(w->cmdLoadFile->Enabled());
+    expectMsgBox("No backup file was chosen.", vbOKOnly + vbExclamation, "Error");
+    click(w->cmdLoadFile);
+    w = chooser();
+    w->txtFName->setText(at("2009-Gone.mdb"));
+    w->File1->userClick(fileIndex(w, "2009-November.mdb"));
+    w->txtFName->setText(at("2009-Gone.mdb"));  // typed over the clicked file
+    expectMsgBoxContaining("does not exist");
+    click(w->cmdLoadFile);
+    verifyMsgBoxes();
+    EXPECT_FALSE(isLoaded<frmMain11>());
+    EXPECT_EQ(history::heldBackupPath(), held);
+
+    // A load not started by "Load File" (the history grid's pick) opens the held file again.
+    EXPECT_EQ(forms::form<frmMain11>()->txtTeaNo->Text(), "3");
+    EXPECT_EQ(forms::form<frmMain11>()->lblMonth->Caption(), "November");
+}
+
+// A second "Load File" reloads the viewer on the new file at its first record.
+TEST_F(HistoryViewerTest, SecondChoiceReloadsTheViewer) {
+    const QString december = this->december();
+    teacher(40, {{"BS", 4000}});
+    teacher(41, {{"BS", 4100}});
+    const QString january = backup("2010-January.mdb", "2010", "January");
+    frmMain11* w = load("2009-December.mdb");
+    ASSERT_NE(w, nullptr);
+    click(w->cmdLast);
+    forms::form<frmFull22>()->Show();  // the backup's column totals, open on December
+    ASSERT_TRUE(isLoaded<frmFull22>());
+    w = load("2010-January.mdb");
+    EXPECT_FALSE(isLoaded<frmFull22>());  // to reopen on January
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->txtTeaNo->Text(), "40");
+    EXPECT_EQ(w->Label49->Caption(), "2");
+    EXPECT_EQ(w->lblYear->Caption() + " " + w->lblMonth->Caption(), "2010 January");
+    EXPECT_EQ(w->Label101->Caption(), january);
+    EXPECT_EQ(history::heldBackupPath(), january);
+    EXPECT_EQ(forms::form<frmFull22>()->txtBS->Text(), "8100.00");
+    forms::form<frmFull22>()->Unload();
+    // Closed with its close box, then opened on the other file again.
+    closeWindow(w);
+    EXPECT_FALSE(isLoaded<frmMain11>());
+    w = load("2009-December.mdb");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->txtTeaNo->Text(), "5");
+    EXPECT_EQ(history::heldBackupPath(), december);
+}
+
+// A move onto a row that cannot be shown whole: a message, and the record on the screen stays, also in
+// the record set.
+TEST_F(HistoryViewerTest, UnshowableRowKeepsThePreviousRecord) {
+    const QString path = december();
+    execIn(path, {"update SP set CoLe = NULL where TeaNo = 7"});
+    frmMain11* w = load("2009-December.mdb");
+    ASSERT_NE(w, nullptr);
+    const QString shown = w->txtCoLE->Text();
+    expectMsgBoxContaining("the column CoLe holds no value");
+    click(w->cmdNext);
+    verifyMsgBoxes();
+    EXPECT_EQ(w->txtTeaNo->Text(), "5");
+    EXPECT_EQ(w->txtCoLE->Text(), shown);
+    EXPECT_EQ(w->BackupRecords.AbsolutePosition(), 1);
+    click(w->cmdLast);
+    EXPECT_EQ(w->txtTeaNo->Text(), "12");
+}
