@@ -1,5 +1,8 @@
 #include "history/HeldBackup.h"
 
+#include "data/ConnectionStrings.h"
+#include "platform/vb/Value.h"
+
 namespace history {
 namespace {
 QString& held() {
@@ -10,5 +13,10 @@ QString& held() {
 
 const QString& heldBackupPath() { return held(); }
 void setHeldBackupPath(const QString& path) { held() = path; }
+
+QString heldBackupConnectionString() {
+    if (held().isEmpty()) throw vb::Error(vb::ErrDatabase, QStringLiteral("No backup file is open."));
+    return data::backupConnectionString(held());
+}
 
 }  // namespace history

@@ -8,5 +8,7 @@ namespace history {
 
 const QString& heldBackupPath();
 void setHeldBackupPath(const QString& path);
+// The connection string of the held backup; a vb::Error ("No backup file is open.") when none is held.
+QString heldBackupConnectionString();
 
 }  // namespace history

@@ -2,21 +2,8 @@
 #include "history/frmFull22.h"
 
 #include "admin/frmLogin.h"
-#include "data/ConnectionStrings.h"
 #include "history/HeldBackup.h"
 #include "history/Resources.h"
-#include "platform/vb/Value.h"
-
-namespace {
-
-// The held backup, or an error the load reports when the viewer holds none.
-QString heldBackup() {
-    const QString& path = history::heldBackupPath();
-    if (path.isEmpty()) throw vb::Error(vb::ErrDatabase, QStringLiteral("No backup file is open."));
-    return data::backupConnectionString(path);
-}
-
-}  // namespace
 
 frmFull22::frmFull22() {
     admin::initResources();
@@ -24,7 +11,8 @@ frmFull22::frmFull22() {
 }
 
 const summaries::ColumnTotalsSetup& frmFull22::setup() const {
-    static const summaries::ColumnTotalsSetup s{&heldBackup, db::adModeRead, &summaries::columnTotalsPass, false};
+    static const summaries::ColumnTotalsSetup s{&history::heldBackupConnectionString, db::adModeRead,
+                                                &summaries::columnTotalsPass, false};
     return s;
 }
 

@@ -1,4 +1,5 @@
-// The history viewer: its places and rows of the record screen, the load of a backup file, "Exit".
+// The history viewer: its places and rows of the record screen, the load of a backup file, "Exit" and
+// the buttons that open the backup's grid and column totals.
 #include "history/frmMain11.h"
 
 #include "admin/frmLogin.h"
@@ -6,6 +7,7 @@
 #include "data/SalaryRecord.h"
 #include "history/HeldBackup.h"
 #include "history/frmFull22.h"
+#include "history/frmView2.h"
 #include "platform/vb/Value.h"
 #include "records/MoneyPass.h"
 #include "records/SalaryRowShowing.h"
@@ -92,7 +94,7 @@ const forms::Design& frmMain11::design() const {
 const records::RecordScreenSetup& frmMain11::setup() const {
     static const records::RecordScreenSetup s{&figures::historyViewerRules, figures::Overflow::StopAndRaise,
                                               &records::historyViewerPass, &data::viewerBankList,
-                                              &data::viewerLoanBankList};
+                                              &data::viewerLoanBankList, {"Select * from Custom", 13, nullptr, false}};
     return s;
 }
 
@@ -103,8 +105,9 @@ bool frmMain11::OpenBackup(const QString& path) {
     requestedPath().reset();
     if (!viewer->isLoaded()) return false;
     viewer->Show();
-    // The backup's column totals (and the history grid, when it comes) reopen on the new file.
+    // The backup's column totals and record grid reopen on the new file.
     if (forms::isLoaded<frmFull22>()) forms::form<frmFull22>()->Unload();
+    if (forms::isLoaded<frmView2>()) forms::form<frmView2>()->Unload();
     return true;
 }
 
@@ -195,6 +198,14 @@ void frmMain11::Form_Load() {
 }
 
 void frmMain11::Command3_Click() { AskToEnd(); }
+
+void frmMain11::cmdView_Click() { forms::form<frmView2>()->Show(); }
+
+// A load that cannot read the backup has said why and left the window unloaded.
+void frmMain11::cmdFuDetail_Click() {
+    frmFull22* full = forms::form<frmFull22>();
+    if (full->isLoaded()) full->Show();
+}
 
 void frmMain11::txtWelfareLoan_KeyPress(int& KeyAscii) {
     if (KeyAscii == forms::vbKeyReturn) FocusAndSelect(txtWelfare);

@@ -24,6 +24,8 @@ public:
 
     EVENT(Form_Load)();
     EVENT(Command3_Click)();
+    EVENT(cmdView_Click)();      // the backup's record grid
+    EVENT(cmdFuDetail_Click)();  // the backup's column totals
     EVENT(txtWelfareLoan_KeyPress)(int& KeyAscii);
 
     // Loads the viewer afresh on path (a loaded viewer is unloaded first) at its first teacher and shows

@@ -7,6 +7,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Value.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace records {
@@ -40,10 +41,10 @@ Steps firstPhase(int count) {
     return s;
 }
 
-// The second phase: every box with a pattern, the net pay moved to the end.
-Steps secondPhase() {
+// The second phase over boxes in their order: every box with a pattern, the net pay moved to the end.
+Steps secondPhase(const std::vector<MoneyBox>& boxes = moneyBoxes()) {
     Steps s;
-    for (const MoneyBox& b : moneyBoxes())
+    for (const MoneyBox& b : boxes)
         if (b.pattern && QLatin1String(b.box) != QLatin1String("txtFAmount")) s.push_back({PassStep::Fixed, b.box, b.pattern});
     s.push_back({PassStep::Fixed, "txtFAmount", P8});
     return s;
@@ -74,6 +75,20 @@ const PassPlan& gridPass() {
         s.insert(s.end(), second.begin() + 1, second.end());
         s.push_back({PassStep::Fixed, "txtDedu2", P9});
         return PassPlan{s, PassFailure::Stop};
+    }();
+    return plan;
+}
+
+const PassPlan& historyGridPass() {
+    static const PassPlan plan = [] {
+        // The 34 boxes with txtDedu2 after txtTotal, formatted with nine places.
+        std::vector<MoneyBox> order(moneyBoxes().begin(), moneyBoxes().end() - 1);
+        const auto total = std::find_if(order.begin(), order.end(),
+                                        [](const MoneyBox& b) { return QLatin1String(b.box) == QLatin1String("txtTotal"); });
+        order.insert(total + 1, MoneyBox{"txtDedu2", P9});
+        Steps first;
+        for (const MoneyBox& b : order) first.push_back({PassStep::Round, b.box});
+        return PassPlan{first + secondPhase(order), PassFailure::Stop};
     }();
     return plan;
 }

@@ -8,6 +8,7 @@
 //   records::runMoneyPass(*forms::form<frmMain>(), records::mainWindowPass());   // the main window's pass
 //   records::runMoneyPass(*forms::form<frmMain>(), records::gridPass());         // the record grid's copy
 //   records::runMoneyPass(viewer, records::historyViewerPass());                  // the history viewer's
+//   records::runMoneyPass(viewer, records::historyGridPass());                    // the history grid's copy
 // A window with other boxes or another order builds its own PassPlan (moneyBoxes() gives the table the
 // two plans are built from).
 
@@ -51,6 +52,10 @@ const PassPlan& historyViewerPass();
 // The record grid's copy: Round of the first 33, Fixed of txtBS, Round of txtDedu2, Fixed of the other 32,
 // Fixed of txtDedu2 with "#########0.00". Stops on failure.
 const PassPlan& gridPass();
+
+// The history grid's copy: Round of the 34 boxes with txtDedu2 30th, then Fixed of the same with txtFAmount
+// moved last (txtDedu2 29th, "#########0.00"). Stops on failure.
+const PassPlan& historyGridPass();
 
 // Runs the plan on w's boxes (a box w lacks is passed over). True when every step was taken.
 bool runMoneyPass(forms::Form& w, const PassPlan& plan);

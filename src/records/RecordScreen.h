@@ -79,12 +79,22 @@ forms::Design recordScreenDesign(const RecordScreenLayout& layout);
 
 // ---- The differences in behaviour as data ----
 
+// The "Printing Paper" panel: where the five school details come from, how the boxes open for typing,
+// and what a letter-head print writes.
+struct PrintPanelSetup {
+    const char* detailsQuery;  // on the current database; its first row holds the details, name first
+    int firstDetail;           // position of the school name in that row
+    const char* editButton;    // blank paper locks the boxes and this button opens them; null: blank paper opens them
+    bool letterHeadStatement;  // letter head prints the footer and the month line; false: it clears all seven
+};
+
 struct RecordScreenSetup {
     const figures::Rules& (*rules)();
     figures::Overflow overflow;
     const PassPlan& (*pass)();
     const QStringList& (*bankList)();      // cmbBank
     const QStringList& (*loanBankList)();  // cmbLoanBank, cmbLoanBank1
+    PrintPanelSetup print;
 };
 
 class RecordScreen : public forms::Form {
@@ -196,6 +206,18 @@ public:
     EVENT(cmdNext_Click)();
     EVENT(cmdLast_Click)();
 
+    // ---- "Printing Paper" (RecordScreen_print.cpp) ----
+    EVENT(cmdPrint_Click)();
+    EVENT(Option1_Click)();  // "School leter head"
+    EVENT(Option2_Click)();  // "Blank Paper"
+    EVENT(Command7_Click)();  // "Exit"
+    EVENT(Command4_Click)();  // "Print ..."
+    EVENT(Text1_KeyPress)(int& KeyAscii);
+    EVENT(Text2_KeyPress)(int& KeyAscii);
+    EVENT(Text3_KeyPress)(int& KeyAscii);
+    EVENT(Text4_KeyPress)(int& KeyAscii);
+    EVENT(Text5_KeyPress)(int& KeyAscii);
+
     // Shows the record set's current row in the 46 boxes, then Label89. Returns false (and says why in a
     // message box) when the row cannot be shown; the boxes then keep the previous record.
     bool ShowCurrentRow();
@@ -221,9 +243,16 @@ protected:
     virtual void afterMove(Move) {}
     // The pictures of the four move buttons.
     void setMovePictures();
+    // After "Salary Detail" has opened and filled the panel.
+    virtual void printPanelOpened() {}
+    // Locks or unlocks the panel's five school details.
+    void LockSchoolDetails(bool locked);
 
 private:
     void navigate(Move m);
+    bool readSchoolDetails();
+    void takeHolderLogo(bool warn);
+    void blankPaperSetUp(bool warnLogo);
     std::unique_ptr<figures::LiveTotals> totals_;
     WIRING(attachTotals)();
 };

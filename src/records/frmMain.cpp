@@ -135,7 +135,8 @@ const forms::Design& frmMain::design() const {
 
 const records::RecordScreenSetup& frmMain::setup() const {
     static const records::RecordScreenSetup s{&figures::mainWindowRules, figures::Overflow::SkipBox,
-                                              &records::mainWindowPass, &data::salaryBankList, &data::loanBankList};
+                                              &records::mainWindowPass, &data::salaryBankList, &data::loanBankList,
+                                              {"Select * from Bank", 11, "Command8", true}};
     return s;
 }
 

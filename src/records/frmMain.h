@@ -74,18 +74,8 @@ public:
     // FocusChainEnd: "Save" when "Update" is disabled, else "Next".
     void FocusChainEnd();
 
-    // ---- Print panel (frmMain_print.cpp) ----
-    EVENT(cmdPrint_Click)();
-    EVENT(Option1_Click)();
-    EVENT(Option2_Click)();
+    // ---- Print panel: the record screen's, with "Edit" (frmMain_print.cpp) ----
     EVENT(Command8_Click)();
-    EVENT(Command7_Click)();
-    EVENT(Command4_Click)();
-    EVENT(Text1_KeyPress)(int& KeyAscii);
-    EVENT(Text2_KeyPress)(int& KeyAscii);
-    EVENT(Text3_KeyPress)(int& KeyAscii);
-    EVENT(Text4_KeyPress)(int& KeyAscii);
-    EVENT(Text5_KeyPress)(int& KeyAscii);
 
     // ---- Launch pad (frmMain_launch.cpp) ----
     EVENT(cmdBackUp_Click)();
@@ -115,6 +105,7 @@ protected:
     const records::RecordScreenSetup& setup() const override;
     void noRows() override;
     void afterMove(Move m) override;
+    void printPanelOpened() override;
 
 private:
     WIRING(connectEntryChain)();  // frmMain_entry.cpp

@@ -167,7 +167,7 @@ void showSalaryParticulars(const ParticularsPaper& paper, const report::RowSourc
     for (const auto& c : captions)
         dr.Sections(QLatin1String(c.section))
             .Controls(QLatin1String(c.control))
-            .setCaption(paper.letterHead && !c.bothPapers ? QString() : c.text);
+            .setCaption(paper.letterHead && !(c.bothPapers && paper.letterHeadStatement) ? QString() : c.text);
     dr.setDataSource(rows);
     // A sheet is a portrait page: in landscape every sheet would be cut at the foot.
     sys::printer().setOrientation(sys::Printer::Portrait);

@@ -2,6 +2,8 @@
 #include "records/MoneyPass.h"
 #include "records/frmView.h"
 
+#include "support/GridRows.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -22,15 +24,8 @@ protected:
         return forms::form<frmView>();
     }
     // The teacher numbers the grid lists, in grid order.
-    static QStringList numbers(frmView* v) {
-        QStringList n;
-        for (int r = 0; r < v->DG1->RowCount(); ++r) n << v->DG1->cellText(r, 0);
-        return n;
-    }
-    static QStringList sorted(QStringList l) {
-        std::sort(l.begin(), l.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
-        return l;
-    }
+    static QStringList numbers(frmView* g) { return gridColumn(g->DG1); }
+    static QStringList sorted(const QStringList& l) { return byNumber(l); }
     static int rowOf(frmView* v, const QString& teaNo) { return int(numbers(v).indexOf(teaNo)); }
 };
 

@@ -14,6 +14,7 @@
 #include "history/frmFile.h"
 #include "history/frmFull22.h"
 #include "history/frmMkDir.h"
+#include "history/frmView2.h"
 #include "platform/sys/ProgramFolder.h"
 #include "records/frmMain.h"
 #include "records/frmView.h"
@@ -29,6 +30,7 @@ struct WindowCase {
     forms::Form* (*touch)();
     const char* boxAtLoad = nullptr;  // a message box the delivered database makes the load show
     bool readsFull = false;           // its load reads "Full Details", loaded first (with its own box)
+    void (*prepare)(const TempProgram&) = nullptr;  // what the window needs in the database first
 };
 
 template <class F> forms::Form* touch() { return forms::form<F>(); }
@@ -37,6 +39,13 @@ template <class F> forms::Form* touch() { return forms::form<F>(); }
 forms::Form* touchBackupTotals() {
     history::setHeldBackupPath(sys::programFolder() + "/mdb/salary.mdb");
     return forms::form<frmFull22>();
+}
+
+// The backup's grid over the delivered database with one teacher, held as the viewer holds a backup;
+// its load reads the viewer's pay month, which loads the viewer on that teacher.
+void oneTeacherHeld(const TempProgram& program) {
+    program.insertSP({{"TeaNo", 1}, {"Name", "Teacher 1"}});
+    history::setHeldBackupPath(program.databasePath());
 }
 
 const WindowCase kWindows[] = {
@@ -51,6 +60,7 @@ const WindowCase kWindows[] = {
     {"frmBackup", &touch<frmBackup>},
     {"frmMkDir", &touch<frmMkDir>},
     {"frmFull22", &touchBackupTotals},
+    {"frmView2", &touch<frmView2>, nullptr, false, &oneTeacherHeld},
     {"frmCheque", &touch<frmCheque>, "The value must be a numeric currency (Rs.) value"},  // no teacher on screen
     {"frmCheque1", &touch<frmCheque1>},
     {"frmOthCheque", &touch<frmOthCheque>},
@@ -78,6 +88,7 @@ class EveryWindow : public ProgramTest, public ::testing::WithParamInterface<Win
 TEST_P(EveryWindow, LoadsFromItsDesignWithEveryHandler) {
     const WindowCase& c = GetParam();
     forms::Form* w = nullptr;
+    if (c.prepare) c.prepare(*program);
     if (c.readsFull) {
         expectMsgBox("Please Set Branch Names");
         forms::form<frmFull>();

@@ -1,0 +1,27 @@
+// The backup's record grid: its setup and its design; the load, searches, pick and "Exit" are the family's.
+#include "history/frmView2.h"
+
+#include "history/HeldBackup.h"
+#include "history/frmMain11.h"
+#include "records/MoneyPass.h"
+
+namespace {
+forms::Form* viewer() { return forms::form<frmMain11>(); }
+
+// Touching a closed viewer loads it again; a load that failed has said why, and the pick ends there.
+bool viewerLoaded(forms::Form& target) { return target.isLoaded(); }
+}  // namespace
+
+const forms::Design& frmView2::design() const {
+    static const forms::Design d =
+        records::recordGridDesign("DG2", QStringLiteral("Form2"), forms::WindowProps().center().borderless());
+    return d;
+}
+
+const records::RecordGridSetup& frmView2::setup() const {
+    static const records::RecordGridSetup s{"DG2",          &viewer,
+                                            &history::heldBackupConnectionString, db::adModeRead,
+                                            &records::historyGridPass, &viewerLoaded,
+                                            nullptr};
+    return s;
+}

@@ -1,0 +1,118 @@
+// The "Printing Paper" panel of the record screens: the salary particulars of every teacher on view
+// through DR17, on the school's letter-head paper or on blank paper that gets the school's heading, its
+// logo and the pay period.
+#include "records/RecordScreen.h"
+
+#include "admin/frmLogin.h"
+#include "data/ConnectionStrings.h"
+#include "data/FieldText.h"
+#include "platform/db/RecordsetRows.h"
+#include "summaries/DR17.h"
+
+namespace records {
+
+namespace {
+const QString NoLogo = QStringLiteral("N/A");
+
+void enterMovesTo(int KeyAscii, forms::TextBox* next) {
+    if (KeyAscii == forms::vbKeyReturn) next->SetFocus();
+}
+}  // namespace
+
+void RecordScreen::LockSchoolDetails(bool locked) {
+    for (forms::TextBox* box : {Text1, Text2, Text3, Text4, Text5}) box->setLocked(locked);
+}
+
+// Takes the holder's logo path and shows the logo in the panel. A path that names no readable picture
+// leaves the preview empty and, when warn is set, says so.
+void RecordScreen::takeHolderLogo(bool warn) {
+    txtPicture->setText(forms::form<frmLogin>()->txtPicture->Text());
+    const QString path = txtPicture->Text();
+    if (path == NoLogo) {
+        Image4->clearPicture();
+        return;
+    }
+    if (Image4->tryLoadPicture(path)) return;
+    Image4->clearPicture();
+    if (warn)
+        forms::MsgBox(QStringLiteral("The school logo \"%1\" cannot be shown: the file is missing or is not a picture.")
+                          .arg(path),
+                      forms::vbExclamation, QStringLiteral("School Logo"));
+}
+
+// The blank-paper set-up; the logo's warning is left to the caller when it has already been given.
+void RecordScreen::blankPaperSetUp(bool warnLogo) {
+    const char* edit = setup().print.editButton;
+    LockSchoolDetails(edit != nullptr);
+    Text1->SetFocus();
+    if (edit) control<forms::CommandButton>(QString::fromLatin1(edit))->setEnabled(true);
+    takeHolderLogo(warnLogo);
+}
+
+// Reads the five school details of the current database into the panel's boxes; false (and a message)
+// when they cannot be read. A Null detail shows as an empty box.
+bool RecordScreen::readSchoolDetails() {
+    const PrintPanelSetup& p = setup().print;
+    try {
+        db::Connection cn = data::openSettingsConnection();
+        const QString SqlSource = QString::fromLatin1(p.detailsQuery);
+        db::Recordset details;
+        details.Open(SqlSource, cn, db::adOpenStatic, db::adLockOptimistic, -1);
+        const QList<forms::TextBox*> boxes{Text1, Text2, Text3, Text4, Text5};
+        QStringList texts;
+        for (int i = 0; i < boxes.size(); ++i) texts << data::fieldText(details, p.firstDetail + i);
+        for (int i = 0; i < boxes.size(); ++i) boxes[i]->setText(texts[i]);
+        return true;
+    } catch (const vb::Error& e) {
+        forms::MsgBox(QStringLiteral("The school details could not be read from the database.\n") + e.description() +
+                          (p.editButton ? QStringLiteral("\nType them with \"Edit\" for this print.")
+                                        : QStringLiteral("\nType them for this print.")),
+                      forms::vbExclamation, QStringLiteral("Printing Paper"));
+        return false;
+    }
+}
+
+void RecordScreen::cmdPrint_Click() {
+    Frame5->setVisible(true);
+    LockSchoolDetails(true);
+    readSchoolDetails();
+    // Reading the holder's path reloads it when the login has closed it; its reload already warns about
+    // a logo that cannot be shown.
+    takeHolderLogo(forms::isLoaded<frmLogin>());
+    Command4->SetFocus();
+    blankPaperSetUp(false);
+    printPanelOpened();
+}
+
+void RecordScreen::Option1_Click() {
+    LockSchoolDetails(true);
+    txtPicture->setText(QString());
+    Image4->clearPicture();
+    if (const char* edit = setup().print.editButton)
+        control<forms::CommandButton>(QString::fromLatin1(edit))->setEnabled(false);
+}
+
+void RecordScreen::Option2_Click() { blankPaperSetUp(true); }
+
+void RecordScreen::Command7_Click() { Frame5->setVisible(false); }
+
+void RecordScreen::Command4_Click() {
+    if (txtPicture->Text() == NoLogo) txtPicture->setText(QString());
+    if (rs.State() == db::adStateClosed) {
+        forms::MsgBox(QStringLiteral("The salary records are not open: there is nothing to print."), forms::vbExclamation,
+                      QStringLiteral("Salary Particulars"));
+        return;
+    }
+    ParticularsPaper paper{Option1->Value(), txtPicture->Text(), Text1->Text(), Text2->Text(), Text3->Text(),
+                           Text4->Text(), Text5->Text(), lblYear->Caption() + QLatin1Char(' ') + lblMonth->Caption()};
+    paper.letterHeadStatement = setup().print.letterHeadStatement;
+    showSalaryParticulars(paper, db::RecordsetRows(rs));
+}
+
+void RecordScreen::Text1_KeyPress(int& KeyAscii) { enterMovesTo(KeyAscii, Text2); }
+void RecordScreen::Text2_KeyPress(int& KeyAscii) { enterMovesTo(KeyAscii, Text3); }
+void RecordScreen::Text3_KeyPress(int& KeyAscii) { enterMovesTo(KeyAscii, Text4); }
+void RecordScreen::Text4_KeyPress(int& KeyAscii) { enterMovesTo(KeyAscii, Text5); }
+void RecordScreen::Text5_KeyPress(int&) {}
+
+}  // namespace records
