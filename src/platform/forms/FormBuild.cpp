@@ -18,13 +18,13 @@ constexpr double FrameWidth = 90, FrameHeight = 405, ToolFrameHeight = 330;
     throw std::logic_error((f->formName() + ": " + what).toStdString());
 }
 
-QFont fontFrom(const Font& spec, const QFont& base) {
+QFont fontFrom(const Font& wanted, const QFont& base) {
     QFont f = base;
-    if (!spec.face.isEmpty()) f.setFamily(spec.face);
-    if (spec.size > 0) f.setPointSizeF(spec.size);
-    if (spec.bold) f.setBold(true);
-    if (spec.italic) f.setItalic(true);
-    if (spec.underline) f.setUnderline(true);
+    if (!wanted.face.isEmpty()) f.setFamily(wanted.face);
+    if (wanted.size > 0) f.setPointSizeF(wanted.size);
+    if (wanted.bold) f.setBold(true);
+    if (wanted.italic) f.setItalic(true);
+    if (wanted.underline) f.setUnderline(true);
     return f;
 }
 
