@@ -13,6 +13,7 @@
 #include "history/frmBackup.h"
 #include "history/frmFile.h"
 #include "history/frmFull22.h"
+#include "history/frmMain11.h"
 #include "history/frmMkDir.h"
 #include "history/frmView2.h"
 #include "platform/sys/ProgramFolder.h"
@@ -60,6 +61,7 @@ const WindowCase kWindows[] = {
     {"frmBackup", &touch<frmBackup>},
     {"frmMkDir", &touch<frmMkDir>},
     {"frmFull22", &touchBackupTotals},
+    {"frmMain11", &touch<frmMain11>, nullptr, false, &oneTeacherHeld},
     {"frmView2", &touch<frmView2>, nullptr, false, &oneTeacherHeld},
     {"frmCheque", &touch<frmCheque>, "The value must be a numeric currency (Rs.) value"},  // no teacher on screen
     {"frmCheque1", &touch<frmCheque1>},
