@@ -1,6 +1,10 @@
 #include "history/frmBackup.h"
 
+#include "history/HeldBackup.h"
 #include "history/Resources.h"
+#include "history/frmFull22.h"
+#include "history/frmMain11.h"
+#include "history/frmView2.h"
 #include "history/frmMkDir.h"
 #include "platform/db/Backup.h"
 #include "platform/forms/FolderChain.h"
@@ -105,10 +109,21 @@ void frmBackup::cmdSave_Click() {
     Unload();
 }
 
-// The live database is never a destination; an existing file is replaced only on Yes.
+// The live database and a backup open in the history windows are never a destination; an existing file is
+// replaced only on Yes.
 bool frmBackup::mayWrite(const QString& destination, const QString& source) {
     if (sys::sameFile(destination, source)) {
         forms::MsgBox(QStringLiteral("%1\nis the program's own database. Choose another folder or name for the backup.")
+                          .arg(destination),
+                      forms::vbExclamation, Title);
+        return false;
+    }
+    // The history windows read the backup they show again (moves, searches, a pick): a new file under
+    // them would mix its rows with the old ones on the screen.
+    const bool historyOpen =
+        forms::isLoaded<frmMain11>() || forms::isLoaded<frmView2>() || forms::isLoaded<frmFull22>();
+    if (historyOpen && sys::sameFile(destination, history::heldBackupPath())) {
+        forms::MsgBox(QStringLiteral("The backup %1 is open in the history windows.\nClose them, then make the backup again.")
                           .arg(destination),
                       forms::vbExclamation, Title);
         return false;

@@ -4,7 +4,9 @@
 
 #include "data/SalaryRecord.h"
 #include "history/HeldBackup.h"
+#include "history/frmBackup.h"
 #include "history/frmFull22.h"
+#include "history/frmView2.h"
 #include "records/MoneyPass.h"
 
 #include <QFile>
@@ -265,4 +267,49 @@ TEST_F(HistoryViewerTest, UnshowableRowKeepsThePreviousRecord) {
     EXPECT_EQ(w->BackupRecords.AbsolutePosition(), 1);
     click(w->cmdLast);
     EXPECT_EQ(w->txtTeaNo->Text(), "12");
+}
+
+// A backup onto the file the history windows show is refused while any of them is open: they would go on
+// showing its old rows beside the new ones. Once they are closed, the file may be replaced.
+TEST_F(HistoryViewerTest, BackupOntoTheViewedFileWaitsForTheHistoryWindows) {
+    const QString path = december();
+    teacher(9, {{"BS", 900}});
+    frmMain11* w = load("2009-December.mdb");
+    ASSERT_NE(w, nullptr);
+    click(w->cmdView);
+    const QByteArray before = digest(path);
+    auto backUp = [this] {
+        frmBackup* b = forms::form<frmBackup>();
+        b->Show();
+        b->Dir1->setPath(folder.path());
+        b->Text1->setText("2009-December");
+        click(b->cmdSave);
+        return b;
+    };
+
+    expectMsgBox("The backup " + path + " is open in the history windows.\nClose them, then make the backup again.",
+                 vbExclamation, "Backup");
+    frmBackup* b = backUp();
+    verifyMsgBoxes();
+    EXPECT_TRUE(isLoaded<frmBackup>());
+    EXPECT_TRUE(b->cmdSave->Enabled());
+    EXPECT_EQ(digest(path), before);
+    EXPECT_EQ(w->Label49->Caption(), "3");
+
+    closeWindow(w);  // the grid stays open on the file
+    ASSERT_TRUE(isLoaded<frmView2>());
+    expectMsgBoxContaining("is open in the history windows");
+    backUp();
+    verifyMsgBoxes();
+    EXPECT_EQ(digest(path), before);
+
+    forms::form<frmView2>()->Unload();
+    expectMsgBoxContaining("already exists", vbYes);
+    expectMsgBoxContaining("Succcessfully");
+    backUp();
+    verifyMsgBoxes();
+    EXPECT_FALSE(isLoaded<frmBackup>());
+    w = load("2009-December.mdb");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Label49->Caption(), "1");  // the current month: teacher 9 only
 }
