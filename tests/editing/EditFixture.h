@@ -26,6 +26,15 @@ protected:
         click(w->cmdUpdate);
         verifyMsgBoxes();
     }
+    // A fresh program with teachers 1 (basic salary 1000) and 2, teacher 1 being edited.
+    frmMain* editFirstOfTwo() {
+        restart();
+        teacher(1, {{"BS", 1000}});
+        teacher(2);
+        frmMain* w = openShown();
+        edit(w);
+        return w;
+    }
     void save(frmMain* w) {
         expectMsgBox("The record has been saved successfully.", forms::vbOKOnly, "ADD");
         click(w->cmdSave);

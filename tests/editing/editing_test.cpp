@@ -188,11 +188,7 @@ TEST_F(EditTest, SaveRefusals) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.box + QString(" = ") + c.typed).toStdString());
-        restart();
-        teacher(1, {{"BS", 1000}});
-        teacher(2);
-        frmMain* w = openShown();
-        edit(w);
+        frmMain* w = editFirstOfTwo();
         const auto stored = rows();
         forms::Control* box = w->control(c.box);
         if (auto* t = qobject_cast<forms::TextBox*>(box)) t->setText(c.typed);
@@ -231,11 +227,7 @@ TEST_F(EditTest, SaveStoresTheBoxesAsTheyStand) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.box + QString(" = ") + c.typed).toStdString());
-        restart();
-        teacher(1, {{"BS", 1000}});
-        teacher(2);
-        frmMain* w = openShown();
-        edit(w);
+        frmMain* w = editFirstOfTwo();
         auto* box = w->control<forms::TextBox>(c.box);
         w->FocusAndSelect(box);
         type(box, c.typed);
