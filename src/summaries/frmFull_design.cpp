@@ -14,10 +14,6 @@ const QColor Blue("#0000ff");
 const QColor Maroon("#800000");
 const QColor Magenta("#ff00ff");
 
-// A control in a frame with the ordinary font and black text: a frame's caption colour and font would
-// otherwise reach it.
-Ctl plain(Ctl c, const char* frame) { return c.in(frame).font({"MS Sans Serif", 8.25}).fore("#000000"); }
-
 // The report menu: two columns of options, the loan lists, its buttons and the page hints.
 std::vector<Ctl> reportMenu() {
     std::vector<Ctl> c{Ctl{K::Frame, "Frame2", "Calligraphy ", 240, 4320, 6015, 5775}.bold().fore("#ff0000")};
@@ -41,12 +37,12 @@ std::vector<Ctl> reportMenu() {
                         .in("Frame2").bold().fore(others[i].colour));
     const std::vector<Ctl> rest{
         Ctl{K::Label, "Label107", "Bank Loan I (School)", 2040, 3750, 1995, 255}.in("Frame2").bold().fore("#000000"),
-        plain(Ctl{K::ComboBox, "cmbLoanBank3", {}, 4080, 3720, 1695, 315}, "Frame2"),
+        Ctl{K::ComboBox, "cmbLoanBank3", {}, 4080, 3720, 1695, 315}.in("Frame2"),
         Ctl{K::Label, "Label108", "Bank Loan II (School)", 2040, 4230, 1995, 255}.in("Frame2").bold().fore("#000000"),
-        plain(Ctl{K::ComboBox, "cmbLoanBank4", {}, 4080, 4200, 1695, 315}, "Frame2"),
-        plain(Ctl{K::CommandButton, "Command2", "Branch Setting", 2280, 4800, 1575, 375}, "Frame2"),
-        plain(Ctl{K::CommandButton, "Command8", "Bank Summary", 2280, 5280, 1575, 375}, "Frame2"),
-        plain(Ctl{K::CommandButton, "Command1", "Exit", 4320, 5280, 975, 375}, "Frame2"),
+        Ctl{K::ComboBox, "cmbLoanBank4", {}, 4080, 4200, 1695, 315}.in("Frame2"),
+        Ctl{K::CommandButton, "Command2", "Branch Setting", 2280, 4800, 1575, 375}.in("Frame2"),
+        Ctl{K::CommandButton, "Command8", "Bank Summary", 2280, 5280, 1575, 375}.in("Frame2"),
+        Ctl{K::CommandButton, "Command1", "Exit", 4320, 5280, 975, 375}.in("Frame2"),
         Ctl{K::Image, "Image4", {}, 4680, 240, 1125, 1020}.in("Frame2").stretch(),
         Ctl{K::Image, "Image5", {}, 4680, 240, 1125, 1020}.in("Frame2").stretch(),
     };
@@ -71,11 +67,11 @@ std::vector<Ctl> payeePanel() {
     const std::vector<Ctl> rest{
         caption(Ctl{K::Label, "Label92", "Full Amount", 360, 9360, 1935, 255}),
         box(Ctl{K::TextBox, summaries::FullAmountBox, {}, 2520, 9240, 1575, 375}),
-        plain(Ctl{K::CommandButton, "Command12", "Cheque Print", 4200, 8280, 1095, 375}, "Frame8"),
-        plain(Ctl{K::CommandButton, "Command4", "Report Print", 4200, 8760, 1095, 375}, "Frame8").back("#c0c0ff"),
+        Ctl{K::CommandButton, "Command12", "Cheque Print", 4200, 8280, 1095, 375}.in("Frame8"),
+        Ctl{K::CommandButton, "Command4", "Report Print", 4200, 8760, 1095, 375}.in("Frame8").back("#c0c0ff"),
         // Within the area of "Close", never seen: selecting it clears the choice.
         Ctl{K::OptionButton, "Option19", {}, 4440, 9360, 255, 255}.in("Frame8").hidden(),
-        plain(Ctl{K::CommandButton, "Command20", "Close", 4200, 9240, 1095, 375}, "Frame8").back("#c0c0ff"),
+        Ctl{K::CommandButton, "Command20", "Close", 4200, 9240, 1095, 375}.in("Frame8").back("#c0c0ff"),
     };
     c.insert(c.end(), rest.begin(), rest.end());
     return c;
@@ -90,17 +86,17 @@ std::vector<Ctl> branchPanel() {
         Ctl{K::TextBox, "txtSN", {}, 3480, 6000, 735, 285}.in("Frame5").hidden(),
     };
     for (const summaries::BranchCity& b : summaries::BranchCities) {
-        c.push_back(plain(Ctl{K::Label, QStringLiteral("lblCity") + QLatin1String(b.column), b.caption, 240,
-                              b.top + 15.0, 1575, 255},
-                          "Frame5"));
-        c.push_back(plain(Ctl{K::TextBox, b.box, {}, 1920, b.top, 2295, 285}, "Frame5"));
+        c.push_back(Ctl{K::Label, QStringLiteral("lblCity") + QLatin1String(b.column), b.caption, 240, b.top + 15.0,
+                        1575, 255}
+                        .in("Frame5"));
+        c.push_back(Ctl{K::TextBox, b.box, {}, 1920, b.top, 2295, 285}.in("Frame5"));
     }
     const std::vector<Ctl> rest{
-        plain(Ctl{K::CommandButton, "cmd_Change", {}, 1800, 6480, 735, 495}, "Frame5")
+        Ctl{K::CommandButton, "cmd_Change", {}, 1800, 6480, 735, 495}.in("Frame5")
             .picture(":/admin/change.png").tip("Click to modify"),
-        plain(Ctl{K::Label, "Label50", "Change", 1800, 6990, 735, 255}, "Frame5").center(),
-        plain(Ctl{K::CommandButton, "cmd_apply", "Apply", 2640, 6480, 735, 495}, "Frame5"),
-        plain(Ctl{K::CommandButton, "Command3", "Close", 3480, 6480, 735, 495}, "Frame5"),
+        Ctl{K::Label, "Label50", "Change", 1800, 6990, 735, 255}.in("Frame5").center(),
+        Ctl{K::CommandButton, "cmd_apply", "Apply", 2640, 6480, 735, 495}.in("Frame5"),
+        Ctl{K::CommandButton, "Command3", "Close", 3480, 6480, 735, 495}.in("Frame5"),
     };
     c.insert(c.end(), rest.begin(), rest.end());
     return c;

@@ -93,6 +93,16 @@ const Design& frmBare::design() const {
     return d;
 }
 
+const Design& frmFramed::design() const {
+    static const Design d{"Framed", 4000, 2500, WindowProps(), {
+        Ctl{K::Frame, "Frame1", "Totals", 120, 120, 3600, 2000}.bold().size(12).fore("#ff0000"),
+        Ctl{K::Label, "Label1", "Plain", 120, 360, 1500, 255}.in("Frame1"),
+        Ctl{K::TextBox, "Text1", "", 120, 720, 1500, 315}.in("Frame1"),
+        Ctl{K::Label, "Label2", "Own", 120, 1200, 1500, 255}.in("Frame1").bold().fore("#008080"),
+    }};
+    return d;
+}
+
 const Design& frmToolBox::design() const {
     static const Design d{"Tools", 3000, 1500, WindowProps().toolWindow(), {
         Ctl{K::Label, "Label1", "Narrow title", 120, 120, 2000, 255},

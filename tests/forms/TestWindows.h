@@ -75,6 +75,16 @@ public:
     CONTROL(Label, Label1);
 };
 
+// A bold red frame with a plain label and text box inside, and a label with its own colour.
+class frmFramed : public forms::Form {
+    FORM(frmFramed)
+public:
+    CONTROL(Frame, Frame1);
+    CONTROL(Label, Label1);
+    CONTROL(TextBox, Text1);
+    CONTROL(Label, Label2);
+};
+
 class frmToolBox : public forms::Form {
     FORM(frmToolBox)
 public:

@@ -204,6 +204,16 @@ void Form::build() {
         }
         Control* c = createControl(ctl, parent);
         c->setObjectName(name);
+        // A frame's font and colour are its caption's: a control inside starts from the window's.
+        if (parent != this) {
+            QFont f = font();
+            f.setResolveMask(QFont::AllPropertiesResolved);
+            c->setFont(f);
+            QPalette p = c->palette();
+            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                p.setColor(role, palette().color(role));
+            c->setPalette(p);
+        }
         c->setTabIndex(ctl.tabIndex ? *ctl.tabIndex : int(controls_.size()));
         if (!ctl.tabStop) c->setTabStop(false);
         if (!ctl.toolTip.isEmpty()) c->setToolTipText(ctl.toolTip);
