@@ -34,10 +34,10 @@ const forms::Design& frmBackup::design() const {
         Ctl{K::Label, "Label7", "Ex. 2009-December", 3840, 1200, 2295, 255}
             .in("fra_back").bold().size(8.25).fore("#ff0000").center(),
         Ctl{K::CommandButton, "cmdSave", "", 3840, 1800, 1095, 615}
-            .in("fra_back").tip("Backup").picture(":/history/backup.png").back("#c0c0ff"),
+            .in("fra_back").tip("Backup").picture(":/history/backup.png").back("#c0c0ff").handPointer(),
         Ctl{K::Label, "Label1", "Backup", 3840, 2520, 1095, 255}.in("fra_back").bold().size(8.25).center(),
         Ctl{K::CommandButton, "cmdCancel", "", 5040, 1800, 1095, 615}
-            .in("fra_back").tip("Cancel").picture(":/history/cancel.png").back("#c0c0ff"),
+            .in("fra_back").tip("Cancel").picture(":/history/cancel.png").back("#c0c0ff").handPointer(),
         Ctl{K::Label, "Label2", "Cancel", 5040, 2520, 1095, 255}.in("fra_back").bold().size(8.25).center(),
         Ctl{K::Label, "Label3", "See the details of last backup", 3600, 3000, 2895, 255}
             .in("fra_back").bold().size(8.25).fore("#0000ff").center(),
@@ -68,7 +68,6 @@ void frmBackup::Form_Load() {
     cmdSave->setEnabled(false);
     cmdMKDir->setEnabled(false);
     Text1->setText(QStringLiteral("20"));
-    for (forms::CommandButton* b : {cmdSave, cmdCancel}) b->setCursor(Qt::PointingHandCursor);
 }
 
 // Backup is offered exactly while the name, without its outer blanks, has more than two characters.

@@ -68,6 +68,7 @@ struct Ctl {
     Ctl& opaque() { isOpaque = true; return *this; }                // label: BackStyle 1
     Ctl& wrap() { wordWrap = true; return *this; }                  // label
     Ctl& autoSize() { isAutoSize = true; return *this; }            // label
+    Ctl& handPointer() { pointingHand = true; return *this; }       // the mouse pointer over it is a hand
     // ---- Command button ----
     Ctl& defaultButton() { isDefault = true; return *this; }  // Enter presses it
     Ctl& cancelButton() { isCancel = true; return *this; }    // Esc presses it
@@ -104,7 +105,7 @@ struct Ctl {
     bool isBold = false;
     double pointSize = 0;
     QColor foreColor, backColor;  // invalid: not set
-    bool isOpaque = false, wordWrap = false, isAutoSize = false;
+    bool isOpaque = false, wordWrap = false, isAutoSize = false, pointingHand = false;
     bool isDefault = false, isCancel = false;
     QString picturePath;
     std::optional<QStyle::StandardPixmap> standardIcon;

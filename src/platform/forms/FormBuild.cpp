@@ -223,6 +223,7 @@ void Form::build() {
             if (ctl.pointSize > 0) f.setPointSizeF(ctl.pointSize);
             c->setFont(f);
         }
+        if (ctl.pointingHand) c->setCursor(Qt::PointingHandCursor);
         if (ctl.foreColor.isValid()) c->setForeColor(ctl.foreColor);
         if (ctl.backColor.isValid() && ctl.kind != K::Shape) {
             c->setBackColor(ctl.backColor);
