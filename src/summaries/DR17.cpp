@@ -8,7 +8,7 @@ using namespace report;
 
 namespace {
 
-const QString kMoney = QStringLiteral("#,##0.00");
+constexpr const char* kMoney = "#,##0.00";
 
 // One line of an amount column: caption, "Rs." and the amount, side by side.
 struct Amount {
