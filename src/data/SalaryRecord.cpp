@@ -112,6 +112,17 @@ const QStringList& viewerLoanBankList() {
     return l;
 }
 
+bool inBankList(const QStringList& list, const QString& text) {
+    const auto fold = [](QChar c) { return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c; };
+    for (const QString& entry : list) {
+        if (entry.size() != text.size()) continue;
+        qsizetype i = 0;
+        while (i < text.size() && fold(entry[i]) == fold(text[i])) ++i;
+        if (i == text.size()) return true;
+    }
+    return false;
+}
+
 const QStringList& guruBankList() {
     static const QStringList l{"None", "Peoples"};
     return l;
