@@ -99,7 +99,7 @@ std::vector<Control> detail() {
               "The above named is employed as a Teacher (SLTS) / (SLPS) and his/her Pay sheet No. is" + QString(11, ' ') + "and",
               288, 9504, 8928, 576)
             .font(statement),
-        text("Text27", "PSNo", 7880, 9504, 432, 285).font(statement).center(),
+        text("Text27", "PSNo", 7856, 9504, 488, 285).font(statement).center(),
         label("Label47", "he/she is due to retire on " + QString(64, '.') + " He/She has been in the  Permanent ", 288, 9936,
               8925, 720)
             .font(statement),
