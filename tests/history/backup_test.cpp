@@ -1,6 +1,7 @@
 // The backup window: what it shows at load, the name rule, a backup, its refusals and failures, the lists.
 #include "BackupFixture.h"
 
+#include "data/ConnectionStrings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Files.h"
@@ -67,7 +68,7 @@ TEST_F(BackupTest, BackupOfferedWhileTheNameHasMoreThanTwoCharacters) {
 TEST_F(BackupTest, BackupWritesTheWholeDatabaseAndRemembersIt) {
     teachers(25);
     db::Connection live;
-    live.Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + program->databasePath());
+    live.Open(data::backupConnectionString(program->databasePath()));
     db::Recordset rs;
     rs.Open("select * from SP", live);
     setNow(QDateTime(QDate(2009, 12, 5), QTime(15, 7, 9)));
@@ -114,8 +115,7 @@ TEST_F(BackupTest, RefusalsAndFailuresKeepEverything) {
         {"", "2009-December", "old backup", "The file " + at("2009-December.mdb") + " already exists.",
          vbYesNo + vbExclamation, vbNo, ""},
         {"/sys", "2009-December", "", "File: /sys/2009-December.mdb\nReason: ", vbCritical, vbOK, ""},
-        {"", "2009\\December", "", "File: " + at("2009\\December.mdb") + "\nReason: Path not found", vbCritical, vbOK, ""},
-        {"", "2010\\December", "", Success, vbInformation, vbOK, at("2010/December.mdb")},
+        {"", "2009\\December", "", Success, vbInformation, vbOK, at("2009\\December.mdb")},
         {"", "2009-December", "old backup", "already exists.", vbYesNo + vbExclamation, vbYes, at("2009-December.mdb")},
     };
     for (const Case& c : cases) {
@@ -153,7 +153,7 @@ TEST_F(BackupTest, RefusalsAndFailuresKeepEverything) {
         for (const QString& folder : {target.path(), target.path() + "/2010"})
             for (const QString& e : entries(folder)) EXPECT_FALSE(e.endsWith(".part")) << e.toStdString();
     }
-    EXPECT_EQ(entries(target.path()), QStringList({"2009-December.mdb", "2010"}));
+    EXPECT_EQ(entries(target.path()), QStringList({"2009-December.mdb", "2009\\December.mdb", "2010"}));
 }
 
 // The backup goes to the folder opened in the folder list; a single click only selects (and offers

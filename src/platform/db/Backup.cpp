@@ -86,7 +86,7 @@ void syncFolder(const QString& folder) {
 }  // namespace
 
 void BackupDatabase(const QString& source, const QString& target) {
-    const QString src = sys::localPath(source), dst = sys::localPath(target);
+    const QString &src = source, &dst = target;
     const QFileInfo from(src), to(dst);
     if (!from.isFile()) fail(sys::ErrFileNotFound, QStringLiteral("File not found"));
     if (!to.absoluteDir().exists()) fail(sys::ErrPathNotFound, QStringLiteral("Path not found"));
