@@ -11,8 +11,7 @@ frmFull22::frmFull22() {
 }
 
 const summaries::ColumnTotalsSetup& frmFull22::setup() const {
-    static const summaries::ColumnTotalsSetup s{&history::heldBackupConnectionString, db::adModeRead,
-                                                &summaries::columnTotalsPass, false};
+    static const summaries::ColumnTotalsSetup s{&history::openHeldBackup, &summaries::columnTotalsPass, false};
     return s;
 }
 

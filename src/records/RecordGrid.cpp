@@ -61,8 +61,7 @@ void RecordGrid::Form_Load() {
     rs = db::Recordset();
     forms::Grid* g = grid();
     try {
-        con.setMode(setup().connectionMode);
-        con.Open(setup().connectionString(), QString(), QString(), -1);
+        setup().openConnection(con);
         prepare(rs);
         rs.Open(QString::fromLatin1(LoadQuery), con, db::adOpenDynamic, db::adLockPessimistic, -1);
         g->setDataSource(std::make_shared<db::RecordsetRows>(rs));

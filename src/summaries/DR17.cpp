@@ -1,7 +1,6 @@
 #include "summaries/DR17.h"
 
 #include "platform/forms/MsgBox.h"
-#include "platform/sys/Files.h"
 #include "platform/sys/Printer.h"
 
 using namespace report;
@@ -143,7 +142,7 @@ void showSalaryParticulars(const ParticularsPaper& paper, const report::RowSourc
     report::ControlRef logo = dr.Sections(QStringLiteral("Section2")).Controls(QStringLiteral("Image1"));
     const QString path = paper.letterHead ? QString() : paper.logo;
     try {
-        logo.setPicture(sys::localPath(path));
+        logo.setPicture(path);
     } catch (const vb::Error&) {
         logo.setPicture(QString());
         forms::MsgBox(QStringLiteral("The school logo \"%1\" cannot be printed: the file is missing or is not a picture.\n"

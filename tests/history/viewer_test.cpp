@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <sqlite3.h>
 
 using namespace forms;
 
@@ -178,6 +179,13 @@ TEST_F(HistoryViewerTest, FilesThatCannotBeShown) {
         {"2009-Null.mdb", {"update SP set BS = NULL"}, "the column BS holds no value"},
         {"2009-NoMonth.mdb", {"update Bank set Month1 = NULL"}, "its year or month holds no value"},
         {"2009-NoBankRow.mdb", {"delete from Bank"}, "its table Bank has no row"},
+        // SP and Bank must be tables: a view, endless or not, is never read.
+        {"2009-ViewSP.mdb", {"alter table SP rename to Teachers", "create view SP as select * from Teachers"}, nullptr},
+        {"2009-EndlessSP.mdb",
+         {"alter table SP rename to Teachers",
+          "create view SP as with recursive n(i) as (select 1 union all select i + 1 from n) select Teachers.* from n, Teachers"},
+         nullptr},
+        {"2009-ViewBank.mdb", {"alter table Bank rename to School", "create view Bank as select * from School"}, nullptr},
     };
     frmMain11* first = load("2009-November.mdb");
     ASSERT_NE(first, nullptr);
@@ -219,6 +227,23 @@ TEST_F(HistoryViewerTest, FilesThatCannotBeShown) {
     // A load not started by "Load File" (the history grid's pick) opens the held file again.
     EXPECT_EQ(forms::form<frmMain11>()->txtTeaNo->Text(), "3");
     EXPECT_EQ(forms::form<frmMain11>()->lblMonth->Caption(), "November");
+}
+
+// A good backup that another program holds locked is said to be in use, not to be invalid.
+TEST_F(HistoryViewerTest, BackupHeldByAnotherProgramIsInUse) {
+    const QString path = december();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
+    expectMsgBox("The backup file \"" + path + "\" is in use by another program.\nClose that program, then choose the file again.",
+                 vbOKOnly + vbExclamation, "Error");
+    EXPECT_EQ(load("2009-December.mdb"), nullptr);
+    verifyMsgBoxes();
+    sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    frmMain11* w = load("2009-December.mdb");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->txtTeaNo->Text(), "5");
 }
 
 // A second "Load File" reloads the viewer on the new file at its first record.

@@ -1,5 +1,6 @@
 // The report engine: paging, filling, the program-wide report objects, the preview, printing and PDF.
 #include "platform/db/Connection.h"
+#include "data/ConnectionStrings.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/Preview.h"
 #include "platform/db/RecordsetRows.h"
@@ -273,7 +274,7 @@ TEST_F(ReportTest, BindingCopiesTheRecordsetWithoutMovingIt) {
     for (int i = 1; i <= 3; ++i)
         program.insertSP({{"TeaNo", i}, {"Name", QStringLiteral("Teacher %1").arg(i)}, {"FAmount", 1000 * i + 0.5}, {"PSNo", "P" + QString::number(i)}});
     db::Connection cn;
-    cn.Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + program.databasePath() + ";Persist Security Info=False");
+    cn.Open(data::backupConnectionString(program.databasePath()));
     db::Recordset rs;
     rs.setCursorLocation(db::adUseClient);
     rs.Open("SELECT * FROM SP ORDER BY TeaNo", cn, db::adOpenStatic, db::adLockOptimistic);
