@@ -334,7 +334,7 @@ void frmEmployees::cmdPrevious_Click() {
         ShowOperator();
     } catch (const vb::Error& e) {
         if (e.number() != vb::ErrNoCurrentRecord) {
-            MsgBox(QString::number(e.number()) + e.description());
+            report(trappedError(TrapText::NumberAndDescription, e));
             return;
         }
         MsgBox("This is first Record.", vbInformation, "First record");

@@ -114,9 +114,9 @@ void frmLogin::Form_Load() {
 void frmLogin::showLogo(const QString& path) {
     if (Image4->tryLoadPicture(path)) return;
     Image4->clearPicture();
-    forms::MsgBox(QStringLiteral("The school logo \"%1\" cannot be shown: the file is missing or is not a picture.")
-                      .arg(path),
-                  forms::vbExclamation, QStringLiteral("School Logo"));
+    forms::report({.what = QStringLiteral("The school logo \"%1\" cannot be shown").arg(path),
+                   .why = QStringLiteral("the file is missing or is not a picture."), .title = QStringLiteral("School Logo"),
+                   .icon = forms::vbExclamation, .between = QStringLiteral(": ")});
 }
 
 void frmLogin::Form_Activate() { txt_pass->SetFocus(); }

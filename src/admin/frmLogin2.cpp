@@ -128,8 +128,8 @@ void frmLogin2::cmd_apply_Click() {
         failure = e.description();
     }
     if (!failure.isEmpty()) {
-        forms::MsgBox(QStringLiteral("The pay period could not be stored.\n") + failure, forms::vbCritical,
-                      QStringLiteral("New Entry"));
+        forms::report({.what = QStringLiteral("The pay period could not be stored."), .why = failure,
+                       .title = QStringLiteral("New Entry"), .icon = forms::vbCritical});
         return;
     }
     cmbYear1->setLocked(true);

@@ -22,7 +22,8 @@ template <class Steps> void trapped(Steps&& steps) { trapErrors(TrapText::Number
 // Executes an update of the options row; false, after saying so, when the table has no row with Key 1.
 bool updateOptionsRow(db::Connection& cn, const QString& sql) {
     if (cn.Execute(sql, -1) > 0) return true;
-    MsgBox("The options row (Key 1) of table Custom is missing: nothing was changed.", vbCritical, "Setting");
+    report({.what = "The options row (Key 1) of table Custom is missing: nothing was changed.", .title = "Setting",
+            .icon = vbCritical});
     return false;
 }
 

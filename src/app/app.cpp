@@ -6,7 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/MsgBox.h"
+#include "platform/forms/Failure.h"
 #include "platform/sys/DatabaseLock.h"
 #include "platform/sys/ProgramFolder.h"
 
@@ -80,16 +80,17 @@ std::unique_ptr<sys::DatabaseLock> lockDatabase(QString* refusal) {
 
 bool start(std::unique_ptr<sys::DatabaseLock>& lock) {
     if (const QString problem = databaseProblem(); !problem.isEmpty()) {
-        forms::MsgBox(problem, forms::vbCritical);
+        forms::report({.what = problem, .icon = forms::vbCritical});
         return false;
     }
     QString refusal;
     lock = lockDatabase(&refusal);
     if (!lock) {
-        forms::MsgBox(refusal, forms::vbCritical);
+        forms::report({.what = refusal, .icon = forms::vbCritical});
         return false;
     }
-    if (const QString notice = readOnlyNotice(); !notice.isEmpty()) forms::MsgBox(notice, forms::vbExclamation);
+    if (const QString notice = readOnlyNotice(); !notice.isEmpty())
+        forms::report({.what = notice, .icon = forms::vbExclamation});
     forms::form<frmSpalsh>()->Show();
     return true;
 }

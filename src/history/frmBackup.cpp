@@ -112,8 +112,9 @@ void frmBackup::cmdSave_Click() {
         db::BackupDatabase(source, destination);
     } catch (const vb::Error& e) {
         endFailedAttempt();
-        forms::MsgBox(QStringLiteral("The backup could not be made.\n\nFile: %1\nReason: %2").arg(destination, e.description()),
-                      forms::vbCritical, Title);
+        forms::report({.what = QStringLiteral("The backup could not be made.\n\nFile: ") + destination,
+                       .why = e.description(), .title = Title, .icon = forms::vbCritical,
+                       .between = QStringLiteral("\nReason: ")});
         return;
     }
 

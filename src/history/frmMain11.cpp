@@ -73,12 +73,6 @@ constexpr int Year1 = 20, Month1 = 21;
 
 }  // namespace
 
-// Why a file cannot be shown: not one of ours ("Invalid Database File"), or a reason told as it is.
-struct frmMain11::Failure {
-    bool invalidFile;
-    QString reason;
-};
-
 // What the load reads before it writes anything on the screen.
 struct frmMain11::Opened {
     QStringList first;  // the first teacher's 46 texts
@@ -110,9 +104,14 @@ bool frmMain11::OpenBackup(const QString& path) {
     return true;
 }
 
-frmMain11::Opened frmMain11::openFile(const QString& path) {
-    auto refuse = [](const QString& reason) { return Failure{false, reason}; };
-    const Failure invalid{true, {}};
+// Reads the file's first teacher and pay month, or says why the file cannot be shown: not one of ours
+// ("Invalid Database File"), or a reason told as it is.
+std::variant<frmMain11::Opened, forms::Failure> frmMain11::openFile(const QString& path) {
+    auto refuse = [](const QString& reason) {
+        return forms::Failure{.what = reason, .title = QStringLiteral("Error"), .icon = forms::vbExclamation};
+    };
+    const forms::Failure invalid{.what = QStringLiteral("Invalid Database File"), .title = QStringLiteral("Error"),
+                                 .icon = forms::vbInformation};
     // A file another program holds, or one that takes too long to read, is said as such; any other failure
     // to read it means it is not one of ours.
     auto unreadable = [&](const vb::Error& e) {
@@ -124,8 +123,8 @@ frmMain11::Opened frmMain11::openFile(const QString& path) {
                               .arg(path).arg(history::BackupTimeLimit));
         return invalid;
     };
-    if (path.trimmed().isEmpty()) throw refuse(QStringLiteral("No backup file was chosen."));
-    if (!QFileInfo(path).isFile()) throw refuse(QStringLiteral("The backup file \"%1\" does not exist.").arg(path));
+    if (path.trimmed().isEmpty()) return refuse(QStringLiteral("No backup file was chosen."));
+    if (!QFileInfo(path).isFile()) return refuse(QStringLiteral("The backup file \"%1\" does not exist.").arg(path));
 
     rs = db::Recordset();
     BankRecords = db::Recordset();
@@ -135,39 +134,38 @@ frmMain11::Opened frmMain11::openFile(const QString& path) {
         prepare(rs);
         rs.Open(QStringLiteral("select * from SP ORDER BY SP.TeaNo"), con, db::adOpenDynamic, db::adLockPessimistic, -1);
     } catch (const vb::Error& e) {
-        throw unreadable(e);
+        return unreadable(e);
     }
-    if (rs.Fields().Count() < data::SalaryFieldCount) throw invalid;
-    if (rs.RecordCount() == 0) throw refuse(QStringLiteral("The backup file \"%1\" holds no teachers.").arg(path));
+    if (rs.Fields().Count() < data::SalaryFieldCount) return invalid;
+    if (rs.RecordCount() == 0) return refuse(QStringLiteral("The backup file \"%1\" holds no teachers.").arg(path));
     rs.MoveFirst();
     QString problem;
     if (!data::salaryRowTexts(rs, &o.first, &problem))
-        throw refuse(QStringLiteral("The first teacher of the backup file \"%1\" cannot be shown: %2.").arg(path, problem));
+        return refuse(QStringLiteral("The first teacher of the backup file \"%1\" cannot be shown: %2.").arg(path, problem));
 
     try {
         prepare(BankRecords);
         BankRecords.Open(QStringLiteral("select * from bank"), con, db::adOpenDynamic, db::adLockPessimistic, -1);
     } catch (const vb::Error& e) {
-        throw unreadable(e);
+        return unreadable(e);
     }
-    if (BankRecords.Fields().Count() <= Month1) throw invalid;
+    if (BankRecords.Fields().Count() <= Month1) return invalid;
     if (BankRecords.RecordCount() == 0)
-        throw refuse(QStringLiteral("The backup file \"%1\" holds no pay month: its table Bank has no row.").arg(path));
+        return refuse(QStringLiteral("The backup file \"%1\" holds no pay month: its table Bank has no row.").arg(path));
     const vb::Value year = BankRecords.Fields(Year1).Value(), month = BankRecords.Fields(Month1).Value();
     if (year.isNull() || month.isNull())
-        throw refuse(QStringLiteral("The pay month of the backup file \"%1\" cannot be read: its year or month holds no value.")
-                         .arg(path));
+        return refuse(QStringLiteral("The pay month of the backup file \"%1\" cannot be read: its year or month holds no value.")
+                          .arg(path));
     o.year = year.toString();
     o.month = month.toString();
     return o;
 }
 
-void frmMain11::failLoad(const Failure& f) {
+void frmMain11::failLoad(const forms::Failure& f) {
     for (db::Recordset* r : {&rs, &BankRecords})
         if (r->State() != db::adStateClosed) r->Close();
     if (con.State() != db::adStateClosed) con.Close();
-    if (f.invalidFile) forms::MsgBox(QStringLiteral("Invalid Database File"), forms::vbInformation, QStringLiteral("Error"));
-    else forms::MsgBox(f.reason, forms::vbExclamation, QStringLiteral("Error"));
+    forms::report(f);
     Unload();
 }
 
@@ -175,13 +173,12 @@ void frmMain11::Form_Load() {
     setCaption(QStringLiteral("Salary Database"));
     setMovePictures();
     const QString path = requestedPath() ? *requestedPath() : history::heldBackupPath();
-    Opened o;
-    try {
-        o = openFile(path);
-    } catch (const Failure& f) {
-        failLoad(f);
+    auto opened = openFile(path);
+    if (const auto* f = std::get_if<forms::Failure>(&opened)) {
+        failLoad(*f);
         return;
     }
+    const Opened& o = std::get<Opened>(opened);
     records::showSalaryTexts(*this, o.first);
     lblYear->setCaption(o.year);
     lblMonth->setCaption(o.month);

@@ -10,6 +10,8 @@
 
 #include "records/RecordScreen.h"
 
+#include <variant>
+
 class frmMain11 : public records::RecordScreen {
     FORM(frmMain11)
 public:
@@ -37,7 +39,6 @@ protected:
 
 private:
     struct Opened;
-    struct Failure;
-    Opened openFile(const QString& path);
-    void failLoad(const Failure& f);
+    std::variant<Opened, forms::Failure> openFile(const QString& path);
+    void failLoad(const forms::Failure& f);
 };

@@ -22,11 +22,12 @@ void frmMkDir::Command1_Click() {
         sys::MkDir(path);
     } catch (const vb::Error& e) {
         if (e.number() == sys::ErrPathFileAccess)
-            forms::MsgBox(QStringLiteral("A file with the name you specified already exists."), forms::vbInformation,
-                          QStringLiteral("Error"));
+            forms::report({.what = QStringLiteral("A file with the name you specified already exists."),
+                           .title = QStringLiteral("Error"), .icon = forms::vbInformation});
         else
-            forms::MsgBox(QStringLiteral("The folder could not be made.\n\nFolder: %1\nReason: %2").arg(path, e.description()),
-                          forms::vbExclamation, QStringLiteral("Error"));
+            forms::report({.what = QStringLiteral("The folder could not be made.\n\nFolder: ") + path,
+                           .why = e.description(), .title = QStringLiteral("Error"), .icon = forms::vbExclamation,
+                           .between = QStringLiteral("\nReason: ")});
         return;
     }
     Unload();

@@ -135,10 +135,10 @@ bool runMoneyPass(forms::Form& w, const PassPlan& plan) {
             if (before) {
                 const QString shown = box->Text();
                 before->restore();
-                forms::MsgBox(QStringLiteral("The amount in \"%1\" is not a number: \"%2\".\n"
-                                             "The record on the screen was left as it was.")
-                                  .arg(boxCaption(step.box), shown),
-                              forms::vbExclamation, QStringLiteral("Amounts"));
+                forms::report({.what = QStringLiteral("The amount in \"%1\" is not a number").arg(boxCaption(step.box)),
+                               .why = QStringLiteral("\"%1\".").arg(shown), .title = QStringLiteral("Amounts"),
+                               .icon = forms::vbExclamation, .between = QStringLiteral(": "),
+                               .after = QStringLiteral("The record on the screen was left as it was.")});
             }
             return false;
         }

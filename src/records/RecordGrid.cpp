@@ -67,8 +67,8 @@ void RecordGrid::Form_Load() {
         g->setDataSource(std::make_shared<db::RecordsetRows>(rs));
     } catch (const vb::Error& e) {
         rs = db::Recordset();
-        forms::MsgBox(QStringLiteral("The salary records could not be read.\n") + e.description(), forms::vbCritical,
-                      QStringLiteral("Salary Database"));
+        forms::report({.what = QStringLiteral("The salary records could not be read."), .why = e.description(),
+                       .title = QStringLiteral("Salary Database"), .icon = forms::vbCritical});
     }
     setHeadings();
     g->setLocked(true);
@@ -113,8 +113,8 @@ void RecordGrid::search(const QString& sql) {
         next.Open(sql, con, db::adOpenDynamic, db::adLockPessimistic, -1);
     } catch (const vb::Error& e) {
         // The grid keeps the rows it shows and its record set stays open for the pick and "Exit".
-        forms::MsgBox(QStringLiteral("The salary records could not be searched.\n") + e.description(), forms::vbCritical,
-                      QStringLiteral("Salary Database"));
+        forms::report({.what = QStringLiteral("The salary records could not be searched."), .why = e.description(),
+                       .title = QStringLiteral("Salary Database"), .icon = forms::vbCritical});
         return;
     }
     if (rs.State() != db::adStateClosed) rs.Close();

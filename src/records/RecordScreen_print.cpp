@@ -35,9 +35,10 @@ void RecordScreen::takeHolderLogo(bool warn) {
     if (Image4->tryLoadPicture(path)) return;
     Image4->clearPicture();
     if (warn)
-        forms::MsgBox(QStringLiteral("The school logo \"%1\" cannot be shown: the file is missing or is not a picture.")
-                          .arg(path),
-                      forms::vbExclamation, QStringLiteral("School Logo"));
+        forms::report({.what = QStringLiteral("The school logo \"%1\" cannot be shown").arg(path),
+                       .why = QStringLiteral("the file is missing or is not a picture."),
+                       .title = QStringLiteral("School Logo"), .icon = forms::vbExclamation,
+                       .between = QStringLiteral(": ")});
 }
 
 // The blank-paper set-up; the logo's warning is left to the caller when it has already been given.
@@ -64,10 +65,10 @@ bool RecordScreen::readSchoolDetails() {
         for (int i = 0; i < boxes.size(); ++i) boxes[i]->setText(texts[i]);
         return true;
     } catch (const vb::Error& e) {
-        forms::MsgBox(QStringLiteral("The school details could not be read from the database.\n") + e.description() +
-                          (p.editButton ? QStringLiteral("\nType them with \"Edit\" for this print.")
-                                        : QStringLiteral("\nType them for this print.")),
-                      forms::vbExclamation, QStringLiteral("Printing Paper"));
+        forms::report({.what = QStringLiteral("The school details could not be read from the database."),
+                       .why = e.description(), .title = QStringLiteral("Printing Paper"), .icon = forms::vbExclamation,
+                       .after = p.editButton ? QStringLiteral("Type them with \"Edit\" for this print.")
+                                             : QStringLiteral("Type them for this print.")});
         return false;
     }
 }
@@ -99,8 +100,8 @@ void RecordScreen::Command7_Click() { Frame5->setVisible(false); }
 void RecordScreen::Command4_Click() {
     if (txtPicture->Text() == NoLogo) txtPicture->setText(QString());
     if (rs.State() == db::adStateClosed) {
-        forms::MsgBox(QStringLiteral("The salary records are not open: there is nothing to print."), forms::vbExclamation,
-                      QStringLiteral("Salary Particulars"));
+        forms::report({.what = QStringLiteral("The salary records are not open: there is nothing to print."),
+                       .title = QStringLiteral("Salary Particulars"), .icon = forms::vbExclamation});
         return;
     }
     ParticularsPaper paper{Option1->Value(), txtPicture->Text(), Text1->Text(), Text2->Text(), Text3->Text(),

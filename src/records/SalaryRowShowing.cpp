@@ -18,11 +18,10 @@ bool showSalaryRow(forms::Form& w, const db::Recordset& rs) {
     QString problem;
     // The whole row is checked before the first box is written: the screen never mixes two teachers.
     if (!data::salaryRowTexts(rs, &texts, &problem)) {
-        forms::MsgBox(QStringLiteral("Record %1 of %2 cannot be shown: %3.\nThe screen keeps the record it showed.")
-                          .arg(rs.AbsolutePosition())
-                          .arg(rs.RecordCount())
-                          .arg(problem),
-                      forms::vbExclamation, QStringLiteral("Salary Database"));
+        forms::report({.what = QStringLiteral("Record %1 of %2 cannot be shown").arg(rs.AbsolutePosition()).arg(rs.RecordCount()),
+                       .why = problem + QLatin1Char('.'), .title = QStringLiteral("Salary Database"),
+                       .icon = forms::vbExclamation, .between = QStringLiteral(": "),
+                       .after = QStringLiteral("The screen keeps the record it showed.")});
         return false;
     }
     showSalaryTexts(w, texts);

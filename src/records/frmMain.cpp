@@ -159,8 +159,8 @@ void frmMain::Form_Load() {
         rs.setLockType(4);
         rs.Open(QStringLiteral("select * FROM SP ORDER BY SP.TeaNo;"), con, 2, 2, -1);
     } catch (const vb::Error& e) {
-        forms::MsgBox(QStringLiteral("The salary database could not be opened.\n") + e.description(),
-                      forms::vbCritical, QStringLiteral("Salary Database"));
+        forms::report({.what = QStringLiteral("The salary database could not be opened."), .why = e.description(),
+                       .title = QStringLiteral("Salary Database"), .icon = forms::vbCritical});
         rs = db::Recordset();
     }
 

@@ -282,8 +282,8 @@ void frmMain::cmdAdd_Click() {
         next = nextTeacherNumber(*this);
         rs.AddNew();
     } catch (const vb::Error& e) {
-        MsgBox(QStringLiteral("A new record cannot be started: %1").arg(e.description()), forms::vbExclamation,
-               QStringLiteral("Error"));
+        forms::report({.what = QStringLiteral("A new record cannot be started"), .why = e.description(),
+                       .title = QStringLiteral("Error"), .icon = forms::vbExclamation, .between = QStringLiteral(": ")});
         return;
     }
     txtName->setText(QString());
@@ -324,8 +324,9 @@ void frmMain::cmdSave_Click() {
     try {
         if (!teacherNumberAccepted(*this, mode)) return;
     } catch (const vb::Error& e) {
-        MsgBox(QStringLiteral("The teacher numbers in use cannot be read: %1\nNothing was saved.").arg(e.description()),
-               forms::vbExclamation, QStringLiteral("Error"));
+        forms::report({.what = QStringLiteral("The teacher numbers in use cannot be read"), .why = e.description(),
+                       .title = QStringLiteral("Error"), .icon = forms::vbExclamation, .between = QStringLiteral(": "),
+                       .after = QStringLiteral("Nothing was saved.")});
         return;
     }
     if (!amountsAccepted(*this)) return;
@@ -340,6 +341,10 @@ void frmMain::cmdSave_Click() {
         rs.Update();
     } catch (const vb::Error& e) {
         // Nothing half-written: drop the assigned fields; a new row stays pending for the next attempt.
+        forms::Failure failure{.what = QStringLiteral("The record could not be saved"), .why = e.description(),
+                               .title = QStringLiteral("Error"), .icon = forms::vbCritical,
+                               .between = QStringLiteral(": "),
+                               .after = QStringLiteral("Nothing was written; the screen keeps what was typed.")};
         QString restart;
         try {
             rs.CancelUpdate();
@@ -349,16 +354,13 @@ void frmMain::cmdSave_Click() {
         }
         if (mode == Mode::Add && !restart.isEmpty()) {
             // Without a pending new row the next "Save" would write over the current teacher: the add ends.
-            MsgBox(QStringLiteral("The record could not be saved: %1\nNothing was written, and a new record cannot be "
-                                  "started again: %2\nThe typed record is abandoned.")
-                       .arg(e.description(), restart),
-                   forms::vbOKOnly | forms::vbCritical, QStringLiteral("Error"));
+            failure.after = QStringLiteral("Nothing was written, and a new record cannot be started again: ") + restart +
+                            QStringLiteral("\nThe typed record is abandoned.");
+            forms::report(failure);
             leaveAbandonedAdd(*this);
             return;
         }
-        MsgBox(QStringLiteral("The record could not be saved: %1\nNothing was written; the screen keeps what was typed.")
-                   .arg(e.description()),
-               forms::vbOKOnly | forms::vbCritical, QStringLiteral("Error"));
+        forms::report(failure);
         return;
     }
     MsgBox(QStringLiteral("The record has been saved successfully."), forms::vbOKOnly, QStringLiteral("ADD"));
@@ -430,8 +432,9 @@ void frmMain::cmdDelete_Click() {
         if (MsgBox(QStringLiteral("Do you really want to delete the current record?"),
                    forms::vbYesNo | forms::vbExclamation, title) == forms::vbYes) {
             if (con.Execute(QStringLiteral("delete from SP where Teano=") + QString::number(n)) == 0) {
-                MsgBox(QStringLiteral("No record with teacher number %1 was found.\nNothing was deleted.").arg(n),
-                       forms::vbOKOnly | forms::vbExclamation, title);
+                forms::report({.what = QStringLiteral("No record with teacher number %1 was found.").arg(n),
+                               .title = title, .icon = forms::vbExclamation,
+                               .after = QStringLiteral("Nothing was deleted.")});
                 ShowRecordNo();
                 return;
             }
@@ -448,8 +451,8 @@ void frmMain::cmdDelete_Click() {
             if (!ShowCurrentRow()) cmdUpdate->setEnabled(false);
         }
     } catch (const vb::Error& e) {
-        MsgBox(QStringLiteral("The records could not be read or changed: %1").arg(e.description()),
-               forms::vbOKOnly | forms::vbExclamation, title);
+        forms::report({.what = QStringLiteral("The records could not be read or changed"), .why = e.description(),
+                       .title = title, .icon = forms::vbExclamation, .between = QStringLiteral(": ")});
     }
     ShowRecordNo();
 }

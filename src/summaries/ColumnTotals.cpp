@@ -202,8 +202,8 @@ void ColumnTotals::ShowBanners() {
 
 void ColumnTotals::FailLoad(const vb::Error& e) {
     if (FullRecordset.State() != db::adStateClosed) FullRecordset.Close();
-    forms::MsgBox(QStringLiteral("The salary totals could not be read.\n") + e.description(), forms::vbCritical,
-                  QStringLiteral("Salary Database"));
+    forms::report({.what = QStringLiteral("The salary totals could not be read."), .why = e.description(),
+                   .title = QStringLiteral("Salary Database"), .icon = forms::vbCritical});
     Unload();
 }
 

@@ -1,6 +1,6 @@
 #include "summaries/DR17.h"
 
-#include "platform/forms/MsgBox.h"
+#include "platform/forms/Failure.h"
 #include "platform/sys/Printer.h"
 
 using namespace report;
@@ -145,10 +145,10 @@ void showSalaryParticulars(const ParticularsPaper& paper, const report::RowSourc
         logo.setPicture(path);
     } catch (const vb::Error&) {
         logo.setPicture(QString());
-        forms::MsgBox(QStringLiteral("The school logo \"%1\" cannot be printed: the file is missing or is not a picture.\n"
-                                     "The salary particulars print without a logo.")
-                          .arg(path),
-                      forms::vbExclamation, QStringLiteral("School Logo"));
+        forms::report({.what = QStringLiteral("The school logo \"%1\" cannot be printed").arg(path),
+                       .why = QStringLiteral("the file is missing or is not a picture."),
+                       .title = QStringLiteral("School Logo"), .icon = forms::vbExclamation,
+                       .between = QStringLiteral(": "), .after = QStringLiteral("The salary particulars print without a logo.")});
     }
     const struct {
         const char *section, *control;

@@ -45,8 +45,8 @@ void frmFull::cmd_apply_Click() {
         problem = e.description();
     }
     if (!problem.isEmpty()) {
-        forms::MsgBox(QStringLiteral("The branch cities could not be stored; nothing was changed.\n") + problem,
-                      forms::vbCritical, QStringLiteral("Branch City"));
+        forms::report({.what = QStringLiteral("The branch cities could not be stored; nothing was changed."),
+                       .why = problem, .title = QStringLiteral("Branch City"), .icon = forms::vbCritical});
         return;
     }
     LockBranchCities(true);

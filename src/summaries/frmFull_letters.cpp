@@ -100,9 +100,9 @@ void frmFull::ChooseLetter(forms::OptionButton* option) {
             report.setDataSource(db::RecordsetRows(FullRecordset));
             report.Show();
         } catch (const vb::Error& e) {
-            forms::MsgBox(QStringLiteral("\"%1\" could not be shown: the teachers could not be read.\n%2")
-                              .arg(option->Caption().trimmed(), e.description()),
-                          forms::vbCritical, QStringLiteral("Report"));
+            forms::report({.what = QStringLiteral("\"%1\" could not be shown: the teachers could not be read.")
+                                       .arg(option->Caption().trimmed()),
+                           .why = e.description(), .title = QStringLiteral("Report"), .icon = forms::vbCritical});
             Option3->setValue(true);
             return;
         }

@@ -70,9 +70,8 @@ void frmFull::Command4_Click() {
     try {
         ComputePayeeTotals();
     } catch (const vb::Error& e) {
-        forms::MsgBox(QStringLiteral("The bank summary could not be made: the payee totals could not be read.\n") +
-                          e.description(),
-                      forms::vbCritical, QStringLiteral("Bank Summary"));
+        forms::report({.what = QStringLiteral("The bank summary could not be made: the payee totals could not be read."),
+                       .why = e.description(), .title = QStringLiteral("Bank Summary"), .icon = forms::vbCritical});
         return;
     }
     DR19().Show();

@@ -111,8 +111,8 @@ QString payMonth() {
 
 // A schedule that could not be made is said; nothing else changes.
 void scheduleFailed(const QString& title, const vb::Error& e) {
-    forms::MsgBox(QStringLiteral("The %1 schedule could not be made.\n").arg(title.toLower()) + e.description(),
-                  forms::vbCritical, title);
+    forms::report({.what = QStringLiteral("The %1 schedule could not be made.").arg(title.toLower()),
+                   .why = e.description(), .title = title, .icon = forms::vbCritical});
 }
 
 void selectAll(forms::TextBox* box) {

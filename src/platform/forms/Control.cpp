@@ -39,11 +39,11 @@ template <class F> void guarded(F&& f) {
     try {
         f();
     } catch (const vb::Error& e) {
-        MsgBox(QStringLiteral("Run-time error '%1':\n\n%2").arg(e.number()).arg(e.description()), vbCritical);
+        report(runtimeError(e));
     } catch (const std::logic_error&) {
         throw;  // a programming error in a window: let the test see it
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Run-time error:\n\n%1").arg(QString::fromUtf8(e.what())), vbCritical);
+        report(runtimeError(e));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "platform/forms/FileLists.h"
 
-#include "platform/forms/MsgBox.h"
+#include "platform/forms/Failure.h"
 #include "platform/sys/Files.h"
 #include "platform/vb/Value.h"
 
@@ -114,7 +114,7 @@ void DirListBox::userDblClick(int i) {
     try {
         setPath(entries_[i]);
     } catch (const vb::Error& e) {
-        MsgBox(e.description(), vbCritical);
+        report({.what = e.description(), .icon = vbCritical});
     }
 }
 

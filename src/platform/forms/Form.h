@@ -90,6 +90,7 @@
 
 #include "platform/forms/Controls.h"
 #include "platform/forms/Design.h"
+#include "platform/forms/Failure.h"
 #include "platform/forms/MsgBox.h"
 
 #include <QList>

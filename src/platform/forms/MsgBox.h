@@ -1,8 +1,6 @@
 #pragma once
 // Message boxes: one function, returning the button pressed. Tests replace the dialog with a responder.
 
-#include "platform/vb/Value.h"
-
 #include <QString>
 #include <functional>
 #include <memory>
@@ -42,23 +40,7 @@ int titleBarWidth(const QString& title);
 using MsgBoxResponder = std::function<int(const MsgBoxCall&)>;
 void setMsgBoxResponder(MsgBoxResponder responder);
 
-// Runs a handler's steps as a handler that traps errors: a vb::Error ends them with a box (OK, no icon,
-// the application title) showing the error number followed directly by its description, or the
-// description alone. True when the steps ran to their end.
-enum class TrapText { NumberAndDescription, Description };
-template <class Steps> bool trapErrors(TrapText text, Steps&& steps);
-
 // The answer Esc would give to a box of this style (OK for OK-only, No for Yes/No, Cancel where offered).
 int safeAnswer(int style);
-
-template <class Steps> bool trapErrors(TrapText text, Steps&& steps) {
-    try {
-        steps();
-        return true;
-    } catch (const vb::Error& e) {
-        MsgBox(text == TrapText::Description ? e.description() : QString::number(e.number()) + e.description());
-        return false;
-    }
-}
 
 }  // namespace forms

@@ -1,7 +1,7 @@
 // Fonts mapped to installed faces, the default font, regional behaviour.
 #include "platform/forms/Platform.h"
 
-#include "platform/forms/MsgBox.h"
+#include "platform/forms/Failure.h"
 #include "platform/sys/Printer.h"
 #include "platform/sys/ProgramFolder.h"
 
@@ -32,7 +32,9 @@ void setupPlatform() {
     }
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QCoreApplication::setApplicationName(sys::appTitle());
-    sys::printer().setFailureNotice([](const QString& text) { MsgBox(text, vbExclamation, QStringLiteral("Print")); });
+    sys::printer().setFailureNotice([](const QString& what, const QString& why) {
+        report({.what = what, .why = why, .title = QStringLiteral("Print"), .icon = vbExclamation});
+    });
 }
 
 }  // namespace forms

@@ -1,6 +1,6 @@
 #include "platform/report/Preview.h"
 
-#include "platform/forms/MsgBox.h"
+#include "platform/forms/Failure.h"
 #include "platform/report/Render.h"
 #include "platform/vb/Value.h"
 
@@ -168,8 +168,8 @@ bool PreviewWindow::exportPdf() {
     try {
         writePdf(doc_, path);
     } catch (const vb::Error& e) {
-        forms::MsgBox(QStringLiteral("The file could not be written.\n%1").arg(e.description()), forms::vbExclamation,
-                      windowTitle());
+        forms::report({.what = QStringLiteral("The file could not be written."), .why = e.description(),
+                       .title = windowTitle(), .icon = forms::vbExclamation});
         return false;
     }
     return true;

@@ -1,6 +1,6 @@
 #include "platform/report/Report.h"
 
-#include "platform/forms/MsgBox.h"
+#include "platform/forms/Failure.h"
 #include "platform/report/Paging.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Render.h"
@@ -127,21 +127,19 @@ void Report::Show() {
 void Report::layOutPending() {
     pending_ = false;
     if (!preview_) return;
-    QString failure, text;
+    forms::Failure failure;
     try {
         // rows bound again after Show may lack a field of the layout
         if (bound_) checkFields(layout_, rows_);
         preview_->setDocument(report::paginate(layout_, rows_, shownOrientation_, today()));
         return;
     } catch (const vb::Error& e) {
-        failure = e.description();
-        text = QStringLiteral("Run-time error '%1':\n\n%2").arg(e.number()).arg(e.description());
+        failure = forms::runtimeError(e);
     } catch (const std::exception& e) {
-        failure = QString::fromUtf8(e.what());
-        text = QStringLiteral("Run-time error:\n\n%1").arg(failure);
+        failure = forms::runtimeError(e);
     }
-    preview_->clear(failure);
-    forms::MsgBox(text, forms::vbCritical);
+    preview_->clear(failure.why);
+    forms::report(failure);
 }
 
 // --- the registry ---------------------------------------------------------------------

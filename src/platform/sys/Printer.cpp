@@ -63,10 +63,10 @@ void Printer::resetRecording() {
     pdfFolder_.clear();
 }
 
-PrintResult Printer::fail(const QString& title, const QString& what) {
-    const QString text = QStringLiteral("The print job \"%1\" failed.\n%2").arg(title, what);
-    if (notice_) notice_(text);
-    else std::fprintf(stderr, "%s\n", qPrintable(text));
+PrintResult Printer::fail(const QString& title, const QString& why) {
+    const QString what = QStringLiteral("The print job \"%1\" failed.").arg(title);
+    if (notice_) notice_(what, why);
+    else std::fprintf(stderr, "%s\n%s\n", qPrintable(what), qPrintable(why));
     return PrintResult::Failed;
 }
 

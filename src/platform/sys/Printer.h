@@ -54,9 +54,9 @@ public:
     PrintResult printPages(const QString& title, int orientation, int pageCount, const PagePainter& paint,
                            QWidget* parent = nullptr);
 
-    // Shows a failure: text names the job and what failed. The window runtime installs a message
-    // box; without a notice the text goes to the standard error.
-    using FailureNotice = std::function<void(const QString& text)>;
+    // Shows a failure: what names the failed job, why says what failed. The window runtime installs a
+    // message box; without a notice the two lines go to the standard error.
+    using FailureNotice = std::function<void(const QString& what, const QString& why)>;
     void setFailureNotice(FailureNotice notice) { notice_ = std::move(notice); }
 
     // Recording mode: jobs are kept in jobs() instead of printed.
@@ -73,7 +73,7 @@ public:
     void resetRecording();
 
 private:
-    PrintResult fail(const QString& title, const QString& what);
+    PrintResult fail(const QString& title, const QString& why);
     PrintResult record(const QString& title, int orientation, int pageCount, const PagePainter& paint,
                        QList<QImage> forms);
     PrintResult printOnPaper(const QString& title, int orientation, int pageCount, const PagePainter& paint,
