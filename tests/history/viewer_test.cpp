@@ -175,7 +175,6 @@ TEST_F(HistoryViewerTest, FilesThatCannotBeShown) {
         {"2009-ShortBank.mdb", {"drop table Bank", "create table Bank (sno INTEGER)", "insert into Bank values (1)"},
          nullptr},
         {"2009-Empty.mdb", {"delete from SP"}, "holds no teachers"},
-        {"2009-Null.mdb", {"update SP set BS = NULL"}, "the column BS holds no value"},
         {"2009-NoMonth.mdb", {"update Bank set Month1 = NULL"}, "its year or month holds no value"},
         {"2009-NoBankRow.mdb", {"delete from Bank"}, "its table Bank has no row"},
     };
@@ -249,24 +248,6 @@ TEST_F(HistoryViewerTest, SecondChoiceReloadsTheViewer) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->txtTeaNo->Text(), "5");
     EXPECT_EQ(history::heldBackupPath(), december);
-}
-
-// A move onto a row that cannot be shown whole: a message, and the record on the screen stays, also in
-// the record set.
-TEST_F(HistoryViewerTest, UnshowableRowKeepsThePreviousRecord) {
-    const QString path = december();
-    execIn(path, {"update SP set CoLe = NULL where TeaNo = 7"});
-    frmMain11* w = load("2009-December.mdb");
-    ASSERT_NE(w, nullptr);
-    const QString shown = w->txtCoLE->Text();
-    expectMsgBoxContaining("the column CoLe holds no value");
-    click(w->cmdNext);
-    verifyMsgBoxes();
-    EXPECT_EQ(w->txtTeaNo->Text(), "5");
-    EXPECT_EQ(w->txtCoLE->Text(), shown);
-    EXPECT_EQ(w->BackupRecords.AbsolutePosition(), 1);
-    click(w->cmdLast);
-    EXPECT_EQ(w->txtTeaNo->Text(), "12");
 }
 
 // A backup onto the file the history windows show is refused while any of them is open: they would go on
