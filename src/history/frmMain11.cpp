@@ -175,6 +175,7 @@ void frmMain11::Form_Load() {
         failLoad(f);
         return;
     }
+    figures::LiveTotals::OneOverflowMessage oneMessage;
     records::showSalaryTexts(*this, o.first);
     lblYear->setCaption(o.year);
     lblMonth->setCaption(o.month);

@@ -2,6 +2,7 @@
 #include "records/RecordGrid.h"
 
 #include "data/SalaryRecord.h"
+#include "figures/LiveTotals.h"
 #include "platform/db/RecordsetRows.h"
 #include "platform/db/SqlText.h"
 #include "platform/vb/Value.h"
@@ -136,6 +137,7 @@ void RecordGrid::RecordPick() {
     passOver([&] { s.target()->Show(); });
     passOver([&] { Hide(); });
     forms::Form* target = s.target();
+    figures::LiveTotals::OneOverflowMessage oneMessage;
     for (const data::SalaryField& f : data::SalaryFields)
         passOver([&] {
             forms::setTextOf(target->control(QString::fromLatin1(f.box)), g->ColumnText(f.pos));

@@ -294,3 +294,28 @@ TEST_F(HistoryViewerTest, BackupOntoTheViewedFileWaitsForTheHistoryWindows) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Label49->Caption(), "1");  // the current month: teacher 9 only
 }
+
+// Amounts whose totals are too large to add up: one message for the load or a move, not one per box.
+TEST_F(HistoryViewerTest, OverflowingAmountsSayItOncePerMove) {
+    teacher(1, {{"BS", 100}});
+    teacher(2, {{"BS", 1.7e308}, {"CoLe", 1.7e308}, {"FA", 1.7e308}});
+    backup("2009-December.mdb");
+    frmMain11* w = load("2009-December.mdb");
+    ASSERT_NE(w, nullptr);
+    for (CommandButton* move : {w->cmdNext, w->cmdPrevious, w->cmdLast}) {
+        SCOPED_TRACE(move->Name().toStdString());
+        const qsizetype before = msgBoxes().size();
+        expectMsgBox("Run-time error '6':\n\nOverflow", vbOKOnly | vbCritical, "");
+        click(move);
+        verifyMsgBoxes();
+        EXPECT_EQ(msgBoxes().size() - before, 1);
+    }
+    EXPECT_EQ(w->txtTeaNo->Text(), "2");
+    // A load onto such a row says it once as well.
+    execIn(at("2009-December.mdb"), {"delete from SP where TeaNo = 1"});
+    expectMsgBox("Run-time error '6':\n\nOverflow", vbOKOnly | vbCritical, "");
+    w = load("2009-December.mdb");
+    verifyMsgBoxes();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->txtTeaNo->Text(), "2");
+}
