@@ -9,8 +9,12 @@
 #include "history/frmView2.h"
 #include "records/MoneyPass.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTest>
 
 using namespace forms;
 
@@ -31,6 +35,15 @@ protected:
         program->exec("delete from SP");
         program->exec("update Bank set Year1 = '2012', Month1 = 'June'");
         return path;
+    }
+    // Opens the combo's drop-down and clicks entry i, as the user's mouse does.
+    static void mousePick(forms::ComboBox* combo, int i) {
+        auto* list = combo->findChild<QComboBox*>();
+        ASSERT_TRUE(list);
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(i, 0)).center());
+        QCoreApplication::processEvents();
     }
     static void expectTwoDecimals(frmMain11* w) {
         static const QRegularExpression twoDecimals("^-?\\d+\\.\\d\\d$");
@@ -130,6 +143,12 @@ TEST_F(HistoryViewerTest, ReadOnlyEverywhere) {
     type(w->txtName, "x");
     EXPECT_EQ(w->txtBS->Text(), "1000.12");
     EXPECT_EQ(w->txtName->Text(), "Teacher 5");
+    // A pick with the mouse from a list's drop-down is refused as keys are.
+    w->Show();
+    mousePick(w->cmbBank, 3);
+    mousePick(w->cmbTitle, 2);
+    EXPECT_EQ(w->cmbBank->Text(), "DFCC");
+    EXPECT_EQ(w->cmbTitle->Text(), "Rev. ");
     for (forms::CommandButton* b : {w->cmdNext, w->cmdNext, w->cmdLast, w->cmdPrevious, w->cmdFirst}) click(b);
     w->Unload();
     EXPECT_EQ(digest(path), before);
