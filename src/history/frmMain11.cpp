@@ -198,6 +198,10 @@ void frmMain11::Form_Load() {
     Label101->setCaption(path);
 }
 
+void frmMain11::Form_Unload(int&) {
+    if (con.State() != db::adStateClosed) con.Close();
+}
+
 void frmMain11::Command3_Click() { AskToEnd(); }
 
 void frmMain11::cmdView_Click() { forms::form<frmView2>()->Show(); }

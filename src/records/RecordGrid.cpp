@@ -82,6 +82,10 @@ void RecordGrid::Form_Load() {
     Label4->setCaption(caption("lblYear") + QLatin1Char(' ') + caption("lblMonth"));
 }
 
+void RecordGrid::Form_Unload(int&) {
+    if (con.State() != db::adStateClosed) con.Close();
+}
+
 void RecordGrid::setHeadings() {
     forms::Grid* g = grid();
     for (int i = 0; i < std::min(HeadedColumns, g->ColumnCount()); ++i)

@@ -12,7 +12,9 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -44,6 +46,14 @@ protected:
         QAbstractItemView* view = list->view();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(i, 0)).center());
         QCoreApplication::processEvents();
+    }
+    // How many of this program's open files are path (the backup stays held while any is).
+    static int openHandles(const QString& path) {
+        int n = 0;
+        const QString target = QFileInfo(path).canonicalFilePath();
+        for (const QFileInfo& fd : QDir("/proc/self/fd").entryInfoList(QDir::Files | QDir::System))
+            if (fd.symLinkTarget() == target) ++n;
+        return n;
     }
     static void expectTwoDecimals(frmMain11* w) {
         static const QRegularExpression twoDecimals("^-?\\d+\\.\\d\\d$");
@@ -312,6 +322,29 @@ TEST_F(HistoryViewerTest, BackupOntoTheViewedFileWaitsForTheHistoryWindows) {
     w = load("2009-December.mdb");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Label49->Caption(), "1");  // the current month: teacher 9 only
+}
+
+// Closing the viewer, its grid and its column totals lets go of the backup file: nothing of the program
+// holds it any more (a backup on a removable disk can then be unmounted).
+TEST_F(HistoryViewerTest, ClosingTheHistoryWindowsReleasesTheBackupFile) {
+    const QString path = december();
+    frmMain11* w = load("2009-December.mdb");
+    ASSERT_NE(w, nullptr);
+    click(w->cmdView);
+    click(w->cmdFuDetail);
+    ASSERT_TRUE(isLoaded<frmView2>() && isLoaded<frmFull22>());
+    EXPECT_GT(openHandles(path), 0);
+    closeWindow(w);
+    click(forms::form<frmView2>()->Command1);
+    EXPECT_GT(openHandles(path), 0) << "the totals still show it";
+    click(forms::form<frmFull22>()->Command1);
+    EXPECT_EQ(openHandles(path), 0);
+    // Each opens the file again when it is shown again.
+    w = load("2009-December.mdb");
+    ASSERT_NE(w, nullptr);
+    click(w->cmdFuDetail);
+    EXPECT_EQ(forms::form<frmFull22>()->txtBS->Text(), "6000.12");
+    EXPECT_TRUE(msgBoxes().isEmpty());
 }
 
 // Amounts whose totals are too large to add up: one message for the load or a move, not one per box.
