@@ -98,7 +98,7 @@ LiveTotals::OneOverflowMessage::~OneOverflowMessage() {
     if (--overflowScopes > 0 || !overflowed) return;
     overflowed = false;
     if (std::uncaught_exceptions() == 0)
-        forms::MsgBox(QStringLiteral("Run-time error '%1':\n\nOverflow").arg(int(vb::ErrOverflow)), forms::vbCritical);
+        forms::report(forms::runtimeError(vb::Error(vb::ErrOverflow, QStringLiteral("Overflow"))));
 }
 
 int LiveTotals::index(const QString& name) {
