@@ -234,8 +234,8 @@ void frmEmployees::cmd_save_Click() {
                     db::sqlText(EditedId) + "'",
                 -1);
             if (changed == 0) {  // the boxes name no operator of the register
-                MsgBox("There is no operator with the Operator ID " + EditedId + " to save.", vbInformation,
-                       "Invalid arguments");
+                report({.what = "There is no operator with the Operator ID " + EditedId + " to save.",
+                        .title = "Invalid arguments", .icon = vbInformation});
                 return;
             }
         }
@@ -261,7 +261,8 @@ void frmEmployees::cmd_delete_Click() {
         const int deleted = cn.Execute(QStringLiteral("DELETE FROM Emptab WHERE ") + "Empid='" + db::sqlText(id) + "'", -1);
         rs.Requery(-1);
         if (deleted == 0) {  // gone already: say so and show the register as it stands
-            MsgBox("There is no operator with the Operator ID " + id + " to delete.", vbInformation, "Delete");
+            report({.what = "There is no operator with the Operator ID " + id + " to delete.", .title = "Delete",
+                    .icon = vbInformation});
             if (listEmpty()) {
                 ClearOperatorFields();
                 cmd_delete->setEnabled(false);
