@@ -1,6 +1,6 @@
 #include "platform/forms/FolderChain.h"
 
-#include "platform/forms/MsgBox.h"
+#include "platform/forms/Failure.h"
 #include "platform/sys/Files.h"
 #include "platform/vb/Value.h"
 
@@ -11,7 +11,8 @@ void FolderChain::driveChanged() const {
         folder_->setPath(drive_->Drive());
     } catch (const vb::Error& e) {
         if (e.number() == sys::ErrDeviceUnavailable)
-            MsgBox(QStringLiteral("Please don't Select this Drive"), vbInformation, QStringLiteral("Drive Error"));
+            report({.what = QStringLiteral("Please don't Select this Drive"), .title = QStringLiteral("Drive Error"),
+                    .icon = vbInformation});
     }
 }
 
