@@ -83,6 +83,8 @@
 // - A vb::Error (or other std::exception) that escapes a handler is shown in a message box
 //   ("Run-time error 'n': ...", critical icon, title "Tarvo") and the code that raised the event goes on;
 //   std::logic_error (a programming mistake) passes through.
+// - Something the program tried and could not do is told with forms::report(forms::Failure{...}): what
+//   failed, why, the box's title and icon (Failure.h). A refusal of what the clerk typed is a plain MsgBox.
 // - Focus is tracked per window (ActiveControl()), also on hidden windows; SetFocus on a hidden or
 //   disabled control does nothing and returns false. Enter in any control but a command button presses the
 //   window's visible, enabled default button; Esc its cancel button; Tab moves in TabIndex order.
