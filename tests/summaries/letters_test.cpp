@@ -126,7 +126,7 @@ TEST_F(LettersTest, EachChoiceListsItsTeachers) {
         EXPECT_EQ(doc.orientation, sys::Printer::Portrait);
         const report::Page& p = doc.pages[0];
         const QStringList texts = p.texts();
-        if (c.bankLine) EXPECT_TRUE(texts.contains(c.bankLine)) << texts.join('|').toStdString();
+        if (c.bankLine) { EXPECT_TRUE(texts.contains(c.bankLine)) << texts.join('|').toStdString(); }
         if (c.city) {
             EXPECT_EQ(p.text(c.place), c.city->Text());
             EXPECT_FALSE(c.city->Text().isEmpty());
@@ -152,7 +152,7 @@ TEST_F(LettersTest, EachChoiceListsItsTeachers) {
             EXPECT_EQ(p.texts("Text4"), QStringList({QString::number(100.0 * (i + 1) + 0.5, 'f', 2),
                                                      QString::number(1000.0 * (i + 1) + 0.25, 'f', 2)}));
             EXPECT_EQ(p.text("Function1"), QString::number(1100.0 * (i + 1) + 0.75, 'f', 2));
-            if (c.total) EXPECT_EQ(p.text("Label23"), p.text("Function1"));
+            if (c.total) { EXPECT_EQ(p.text("Label23"), p.text("Function1")); }
         } else {
             // every People's Gurusetha account, whatever the salary bank; the sentence holds the Gurusetha
             // of every teacher
