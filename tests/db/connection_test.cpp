@@ -7,6 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <pwd.h>
 #include <unistd.h>
 
 using namespace dbtest;
@@ -16,6 +19,30 @@ namespace {
 QStringList folderListing(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
+
+// While it lives, a process started by root runs as "nobody" (real and effective ids; the saved
+// ids keep root, so the destructor can take it back). Any other user stays who it is.
+class AsNobody {
+public:
+    AsNobody() {
+        if (geteuid() != 0) return;
+        const passwd* pw = getpwnam("nobody");
+        const uid_t uid = pw ? pw->pw_uid : 65534;
+        const gid_t gid = pw ? pw->pw_gid : 65534;
+        group_ = setresgid(gid, gid, 0) == 0;
+        user_ = group_ && setresuid(uid, uid, 0) == 0;
+        EXPECT_TRUE(user_) << "cannot run as nobody: " << strerror(errno);
+    }
+    ~AsNobody() {
+        if (user_) { EXPECT_EQ(setresuid(0, 0, 0), 0); }
+        if (group_) { EXPECT_EQ(setresgid(0, 0, 0), 0); }
+    }
+    AsNobody(const AsNobody&) = delete;
+    AsNobody& operator=(const AsNobody&) = delete;
+
+private:
+    bool group_ = false, user_ = false;
+};
 
 }  // namespace
 
@@ -84,9 +111,17 @@ TEST(Connection, RefusesWhatIsNotADatabaseAndCreatesNothing) {
 TEST(Connection, RefusesAnUnreadableFile) {
     TempProgram program;
     QFile::setPermissions(program.databasePath(), QFileDevice::WriteOwner);
-    if (QFileInfo(program.databasePath()).isReadable()) GTEST_SKIP() << "running with rights that read any file";
+    // Root reads any file: it opens this one as "nobody", with the folders open to be searched.
+    const auto search = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                        QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    QFile::setPermissions(program.folder(), search);
+    QFile::setPermissions(program.folder() + "/mdb", search);
+    const AsNobody user;
+    ASSERT_TRUE(QFileInfo::exists(program.databasePath()));
+    ASSERT_FALSE(QFileInfo(program.databasePath()).isReadable());
     db::Connection cn;
     const QString why = expectError(vb::ErrDatabase, [&] { cn.Open(variantA()); });
+    EXPECT_TRUE(why.contains("you need permission to read it")) << why.toStdString();
     EXPECT_TRUE(why.contains(program.databasePath())) << why.toStdString();
 }
 
