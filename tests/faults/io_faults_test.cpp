@@ -85,13 +85,7 @@ protected:
     }
 
     // The main window in the pay month of the fixture's clock (2012 June), so that "Update" is offered.
-    frmMain* mainWindow() {
-        frmMain* w = open();
-        w->lblYear->setCaption("2012");
-        w->lblMonth->setCaption("June");
-        w->Show();
-        return w;
-    }
+    frmMain* mainWindow() { return openInPayMonth("2012", "June"); }
 
     // ---- "Save" of a new record ----
     void prepareAdd() {

@@ -141,18 +141,6 @@ int xDelete(sqlite3_vfs*, const char* name, int syncDir) {
     return real->xDelete(real, name, syncDir);
 }
 
-int xAccess(sqlite3_vfs*, const char* name, int flags, int* out) { return real->xAccess(real, name, flags, out); }
-int xFullPathname(sqlite3_vfs*, const char* name, int n, char* out) { return real->xFullPathname(real, name, n, out); }
-void* xDlOpen(sqlite3_vfs*, const char* name) { return real->xDlOpen(real, name); }
-void xDlError(sqlite3_vfs*, int n, char* out) { real->xDlError(real, n, out); }
-void (*xDlSym(sqlite3_vfs*, void* lib, const char* symbol))(void) { return real->xDlSym(real, lib, symbol); }
-void xDlClose(sqlite3_vfs*, void* lib) { real->xDlClose(real, lib); }
-int xRandomness(sqlite3_vfs*, int n, char* out) { return real->xRandomness(real, n, out); }
-int xSleep(sqlite3_vfs*, int micro) { return real->xSleep(real, micro); }
-int xCurrentTime(sqlite3_vfs*, double* out) { return real->xCurrentTime(real, out); }
-int xGetLastError(sqlite3_vfs*, int n, char* out) { return real->xGetLastError(real, n, out); }
-int xCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) { return real->xCurrentTimeInt64(real, out); }
-
 }  // namespace
 
 void FaultyVfs::install() {
@@ -160,24 +148,13 @@ void FaultyVfs::install() {
     std::call_once(once, [] {
         sqlite3_initialize();
         real = sqlite3_vfs_find(nullptr);
-        shim = {};
-        shim.iVersion = 2;
+        // The system layer's other functions serve as they are: none of them reads the layer it is given.
+        shim = *real;
+        shim.pNext = nullptr;
         shim.szOsFile = int(sizeof(ShimFile)) + real->szOsFile;
-        shim.mxPathname = real->mxPathname;
         shim.zName = "faulty";
         shim.xOpen = xOpen;
         shim.xDelete = xDelete;
-        shim.xAccess = xAccess;
-        shim.xFullPathname = xFullPathname;
-        shim.xDlOpen = xDlOpen;
-        shim.xDlError = xDlError;
-        shim.xDlSym = xDlSym;
-        shim.xDlClose = xDlClose;
-        shim.xRandomness = xRandomness;
-        shim.xSleep = xSleep;
-        shim.xCurrentTime = xCurrentTime;
-        shim.xGetLastError = xGetLastError;
-        shim.xCurrentTimeInt64 = xCurrentTimeInt64;
         sqlite3_vfs_register(&shim, 1);
     });
 }
