@@ -32,10 +32,10 @@ const Fault Faults[] = {
     {"JournalWrite", FaultyVfs::Fault{Op::Write, File::Journal}},
     {"JournalSync", FaultyVfs::Fault{Op::Sync, File::Journal}},
     {"DatabaseWrite", FaultyVfs::Fault{Op::Write, File::Database}},
-    {"SecondDatabaseWrite", FaultyVfs::Fault{Op::Write, File::Database, 2}},
+    {"SecondDatabaseWrite", FaultyVfs::Fault{.op = Op::Write, .file = File::Database, .nth = 2}},
     {"DatabaseSync", FaultyVfs::Fault{Op::Sync, File::Database}},
     {"CommitDeletesJournal", FaultyVfs::Fault{Op::Delete, File::Journal}},
-    {"DiskFull", FaultyVfs::Fault{Op::Write, File::Any, 1, true, true}},
+    {"DiskFull", FaultyVfs::Fault{.op = Op::Write, .persistent = true, .full = true}},
     {"Rename", std::nullopt, EIO},
 };
 
