@@ -1,6 +1,7 @@
 // Salary particulars DR17 over 1,000 teachers: binding the salary rows, paging them into the page
 // model (one sheet each), and exporting the whole report to PDF.
 #include "platform/db/Connection.h"
+#include "data/ConnectionStrings.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetRows.h"
 #include "platform/forms/Form.h"
@@ -36,7 +37,7 @@ void fillSP() {
                                  "insert into SP (%2) select %3 from n")
                       .arg(Teachers)
                       .arg(columns.join(','), values.join(',')));
-    cn.Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + program->databasePath() + ";Persist Security Info=False");
+    cn.Open(data::backupConnectionString(program->databasePath()));
     rs.setCursorLocation(db::adUseClient);
     rs.Open("SELECT * FROM SP ORDER BY TeaNo", cn, db::adOpenStatic, db::adLockOptimistic);
 }

@@ -2,6 +2,7 @@
 // paged, five teachers a page) and the all-details schedule DR6 (the same, landscape); and the PDF of
 // DR16 for 1,000 teachers.
 #include "WindowBench.h"
+#include "data/ConnectionStrings.h"
 
 #include "platform/db/RecordsetRows.h"
 #include "records/frmMain.h"
@@ -53,7 +54,7 @@ BENCHMARK(BM_AllDetailsSchedule)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_IndividualSchedulePdf(benchmark::State& state) {
     openFull();
     db::Connection cn;
-    cn.Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + program->databasePath() + ";Persist Security Info=False");
+    cn.Open(data::backupConnectionString(program->databasePath()));
     db::Recordset rs;
     rs.setCursorLocation(db::adUseClient);
     rs.Open(QStringLiteral("SELECT * FROM SP WHERE TeaNo <= %1 ORDER BY TeaNo").arg(PdfTeachers), cn,
