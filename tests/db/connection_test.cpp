@@ -3,13 +3,11 @@
 
 #include "data/ConnectionStrings.h"
 #include "platform/db/SqlText.h"
+#include "support/OrdinaryUser.h"
 #include "support/TempProgram.h"
 
 #include <QDir>
 #include <QFile>
-#include <cerrno>
-#include <cstring>
-#include <pwd.h>
 #include <unistd.h>
 
 using namespace dbtest;
@@ -19,30 +17,6 @@ namespace {
 QStringList folderListing(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
-
-// While it lives, a process started by root runs as "nobody" (real and effective ids; the saved
-// ids keep root, so the destructor can take it back). Any other user stays who it is.
-class AsNobody {
-public:
-    AsNobody() {
-        if (geteuid() != 0) return;
-        const passwd* pw = getpwnam("nobody");
-        const uid_t uid = pw ? pw->pw_uid : 65534;
-        const gid_t gid = pw ? pw->pw_gid : 65534;
-        group_ = setresgid(gid, gid, 0) == 0;
-        user_ = group_ && setresuid(uid, uid, 0) == 0;
-        EXPECT_TRUE(user_) << "cannot run as nobody: " << strerror(errno);
-    }
-    ~AsNobody() {
-        if (user_) { EXPECT_EQ(setresuid(0, 0, 0), 0); }
-        if (group_) { EXPECT_EQ(setresgid(0, 0, 0), 0); }
-    }
-    AsNobody(const AsNobody&) = delete;
-    AsNobody& operator=(const AsNobody&) = delete;
-
-private:
-    bool group_ = false, user_ = false;
-};
 
 }  // namespace
 
@@ -122,7 +96,7 @@ TEST(Connection, RefusesAnUnreadableFile) {
                         QFileDevice::ExeGroup | QFileDevice::ExeOther;
     QFile::setPermissions(program.folder(), search);
     QFile::setPermissions(program.folder() + "/mdb", search);
-    const AsNobody user;
+    const OrdinaryUser user;
     ASSERT_TRUE(QFileInfo::exists(program.databasePath()));
     ASSERT_FALSE(QFileInfo(program.databasePath()).isReadable());
     db::Connection cn;

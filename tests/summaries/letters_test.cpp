@@ -407,8 +407,9 @@ TEST_F(LettersTest, LongNumbersPrintWholeOnEveryList) {
             EXPECT_GE(own->box.left(), it.rect.left() - 2);
             EXPECT_LE(own->box.right(), it.rect.left() + it.rect.width() + 2);
             for (const PdfWord& w : words)
-                if (&w != own && onLine(w))
+                if (&w != own && onLine(w)) {
                     EXPECT_FALSE(w.box.left() < own->box.right() && w.box.right() > own->box.left()) << "runs into " << w.text.toStdString();
+                }
         };
         int paySheets = 0;
         for (const report::Item& it : doc.pages[0].items) {
