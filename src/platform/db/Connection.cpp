@@ -76,6 +76,9 @@ void Connection::Open(const QString& connectionString, const QString&, const QSt
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db, 5000);
         sqlite3_extended_result_codes(db, 0);
+        // Room for the salary table of a large school, so that a search reads it from memory and not
+        // again from the file (the page cache stays while the file is unchanged).
+        sqlite3_exec(db, "PRAGMA cache_size = -8192", nullptr, nullptr, nullptr);
         rc = sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
     }
     if (rc != SQLITE_OK) {
