@@ -3,6 +3,7 @@
 // to PDF.
 #include "Memory.h"
 #include "platform/db/Connection.h"
+#include "data/ConnectionStrings.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetRows.h"
 #include "platform/forms/Form.h"
@@ -38,7 +39,7 @@ void fillSP() {
                                  "insert into SP (%2) select %3 from n")
                       .arg(Teachers)
                       .arg(columns.join(','), values.join(',')));
-    cn.Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + program->databasePath() + ";Persist Security Info=False");
+    cn.Open(data::backupConnectionString(program->databasePath()));
     rs.setCursorLocation(db::adUseClient);
     rs.Open("SELECT * FROM SP ORDER BY TeaNo", cn, db::adOpenStatic, db::adLockOptimistic);
 }

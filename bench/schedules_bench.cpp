@@ -4,6 +4,7 @@
 // page holds) and the all-details schedule DR6 (the same, landscape); and the PDF of DR16 for 1,000
 // teachers.
 #include "WindowBench.h"
+#include "data/ConnectionStrings.h"
 
 #include "platform/db/RecordsetRows.h"
 #include "platform/report/Preview.h"
@@ -90,7 +91,7 @@ void BM_IndividualSchedulePdf(benchmark::State& state) {
     bench::PeakMemory peak(state);
     openFull();
     db::Connection cn;
-    cn.Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + program->databasePath() + ";Persist Security Info=False");
+    cn.Open(data::backupConnectionString(program->databasePath()));
     db::Recordset rs;
     rs.setCursorLocation(db::adUseClient);
     rs.Open(QStringLiteral("SELECT * FROM SP WHERE TeaNo <= %1 ORDER BY TeaNo").arg(PdfTeachers), cn,

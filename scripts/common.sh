@@ -4,6 +4,67 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libsqlite3-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-liberation fonts-urw-base35 fontconfig xvfb xauth poppler-utils)
+# How long apt-get waits for another program (the system's own updates) to let go of the package lock.
+PACKAGE_LOCK_WAIT=300
+PACKAGE_LOCKS=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock)
+
+# Prints "PID (NAME)" of a process holding one of the package locks; fails when none is held.
+package_lock_holder() {
+  local f dev id pid
+  for f in "${PACKAGE_LOCKS[@]}"; do
+    [ -e "$f" ] || continue
+    # /proc/locks names a locked file as MAJOR:MINOR:INODE of its file system, in hex (at least two digits).
+    dev="$(stat -c %d "$f")"
+    id="$(printf '%02x:%02x:%s' $(((dev >> 8) & 0xfff)) $(((dev & 0xff) | ((dev >> 12) & 0xfff00))) "$(stat -c %i "$f")")"
+    pid="$(awk -v id="$id" '{ for (i = 2; i <= NF; i++) if ($i == id) { print $(i - 1); exit } }' /proc/locks)"
+    if [ -n "$pid" ]; then
+      echo "$pid ($(cat "/proc/$pid/comm" 2>/dev/null || echo "?"))"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Waits, saying so, until no package lock is held or the time (SECONDS) reaches the deadline given.
+wait_for_package_lock() {
+  local deadline=$1 holder said=""
+  while holder="$(package_lock_holder)"; do
+    if [ -z "$said" ]; then
+      echo "Waiting for the package lock, which process $holder holds (the system may be installing" \
+           "its updates): up to $PACKAGE_LOCK_WAIT seconds ..."
+      said=1
+    fi
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      echo "The package lock is still held by process $holder after $PACKAGE_LOCK_WAIT seconds;" \
+           "try again when it has finished." >&2
+      return 1
+    fi
+    sleep 2
+  done
+  [ -z "$said" ] || echo "The package lock is free; going on."
+}
+
+# apt-get that waits for the package lock instead of failing at once. apt-get itself waits only for
+# the dpkg lock (DPkg::Lock::Timeout), not for the lists lock of "update", so both are waited for
+# here, and a run that still loses the lock to another program is tried again within the time.
+apt_get() {
+  local deadline=$((SECONDS + PACKAGE_LOCK_WAIT)) errors rc
+  errors="$(mktemp)"
+  while true; do
+    wait_for_package_lock "$deadline" || { rm -f "$errors"; return 1; }
+    rc=0
+    ${SUDO:-} env DEBIAN_FRONTEND=noninteractive \
+      apt-get -o DPkg::Lock::Timeout=$((deadline > SECONDS ? deadline - SECONDS : 0)) "$@" 2>"$errors" || rc=$?
+    if [ "$rc" -eq 0 ] || ! grep -q "Could not get lock\|Unable to lock" "$errors" || [ "$SECONDS" -ge "$deadline" ]; then
+      cat "$errors" >&2
+      rm -f "$errors"
+      return "$rc"
+    fi
+    echo "Another program took the package lock first ($(grep -o "held by process.*" "$errors" | head -1));" \
+         "waiting for it ..."
+    sleep 2
+  done
+}
 
 install_missing() {
   local missing=()
@@ -12,10 +73,10 @@ install_missing() {
   done
   if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
-    local sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    local SUDO=""
+    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+    apt_get update -qq
+    apt_get install -y -qq --no-install-recommends "${missing[@]}"
   fi
 }
 

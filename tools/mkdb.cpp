@@ -1,14 +1,40 @@
 // Makes the delivered database from its SQL text, only when the file does not exist yet.
+// With --teachers, prints how many teachers (rows of SP) a database holds instead.
 #include <sqlite3.h>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+namespace {
+
+// Opened for writing but never created: an unfinished change left by a crash is rolled back first,
+// as the program itself would do at its next start.
+int countTeachers(const char* path) {
+    sqlite3* h = nullptr;
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_open_v2(path, &h, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(h, "select count(*) from SP", -1, &st, nullptr);
+    if (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+        std::printf("%lld\n", sqlite3_column_int64(st, 0));
+        sqlite3_finalize(st);
+        sqlite3_close(h);
+        return 0;
+    }
+    std::fprintf(stderr, "mkdb: cannot read the teachers of %s: %s\n", path, h ? sqlite3_errmsg(h) : "out of memory");
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    return 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--teachers") == 0) return countTeachers(argv[2]);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: mkdb DATABASE SQLFILE\n");
+        std::fprintf(stderr, "usage: mkdb DATABASE SQLFILE\n       mkdb --teachers DATABASE\n");
         return 2;
     }
     std::filesystem::path db = argv[1];

@@ -12,6 +12,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace app {
 
@@ -44,9 +51,25 @@ QString databaseProblem() {
     return QString();
 }
 
+QString readOnlyNotice() {
+    const QString path = sys::databasePath();
+    const auto writable = [](const QString& p, int mode) {
+        return ::faccessat(AT_FDCWD, QFile::encodeName(p).constData(), mode, AT_EACCESS) == 0;
+    };
+    QString why;
+    if (!writable(path, W_OK))
+        why = QStringLiteral("The file cannot be written (%1).").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    else if (!writable(QFileInfo(QFileInfo(path).canonicalFilePath()).absolutePath(), W_OK | X_OK))  // the journal's
+        why = QStringLiteral("Its folder cannot be written (%1).").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    if (why.isEmpty()) return QString();
+    return QStringLiteral("The salary database can only be read:\n%1\n\n%2\nThe program starts, but changes cannot be saved.")
+        .arg(QDir::toNativeSeparators(path), why);
+}
+
 std::unique_ptr<sys::DatabaseLock> lockDatabase(QString* refusal) {
     auto lock = std::make_unique<sys::DatabaseLock>(sys::databasePath());
-    if (lock->isHeld()) return lock;
+    // A copy that cannot make the lock file cannot change the database either: it needs no lock.
+    if (lock->isHeld() || lock->folderReadOnly()) return lock;
     const QString path = QDir::toNativeSeparators(sys::databasePath());
     *refusal = lock->inUse()
                    ? QStringLiteral("The salary database is in use by another copy of the program:\n%1\n\n"
@@ -57,21 +80,28 @@ std::unique_ptr<sys::DatabaseLock> lockDatabase(QString* refusal) {
     return nullptr;
 }
 
+bool start(std::unique_ptr<sys::DatabaseLock>& lock) {
+    if (const QString problem = databaseProblem(); !problem.isEmpty()) {
+        forms::MsgBox(problem, forms::vbCritical);
+        return false;
+    }
+    QString refusal;
+    lock = lockDatabase(&refusal);
+    if (!lock) {
+        forms::MsgBox(refusal, forms::vbCritical);
+        return false;
+    }
+    if (const QString notice = readOnlyNotice(); !notice.isEmpty()) forms::MsgBox(notice, forms::vbExclamation);
+    forms::form<frmSpalsh>()->Show();
+    return true;
+}
+
 int run(int argc, char** argv) {
     QApplication a(argc, argv);
     forms::setupPlatform();
     forms::setQuitOnEnd(true);
-    if (const QString problem = databaseProblem(); !problem.isEmpty()) {
-        forms::MsgBox(problem, forms::vbCritical);
-        return 1;
-    }
-    QString refusal;
-    const std::unique_ptr<sys::DatabaseLock> lock = lockDatabase(&refusal);
-    if (!lock) {
-        forms::MsgBox(refusal, forms::vbCritical);
-        return 1;
-    }
-    forms::form<frmSpalsh>()->Show();
+    std::unique_ptr<sys::DatabaseLock> lock;
+    if (!start(lock)) return 1;
     return a.exec();
 }
 

@@ -4,23 +4,24 @@
 
 namespace data {
 
-QString salaryConnectionString(SalaryVariant variant) {
+db::ConnectionString salaryConnectionString(SalaryVariant variant) {
     const QString file = sys::programFolder() + QStringLiteral("\\mdb\\salary.mdb");
+    const QString path = sys::databasePath();
     switch (variant) {
     case SalaryVariant::A:
-        return "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file + ";Persist Security Info=False";
+        return {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file + ";Persist Security Info=False", path};
     case SalaryVariant::A2:
-        return "PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=" + file + ";Persist Security Info=False";
+        return {"PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=" + file + ";Persist Security Info=False", path};
     case SalaryVariant::B:
-        return "PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=" + file + ";Jet OLEDB";
+        return {"PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=" + file + ";Jet OLEDB", path};
     case SalaryVariant::C:
-        return "PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=" + file + ";Jet OLEDB:Database Password=KWB;";
+        return {"PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=" + file + ";Jet OLEDB:Database Password=KWB;", path};
     }
     return {};
 }
 
-QString backupConnectionString(const QString& path) {
-    return "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path + ";Persist Security Info=False";
+db::ConnectionString backupConnectionString(const QString& path) {
+    return {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path + ";Persist Security Info=False", path};
 }
 
 db::Connection openSettingsConnection() {

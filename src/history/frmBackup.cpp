@@ -17,6 +17,18 @@
 namespace {
 const QString Section = QStringLiteral("Settings");
 const QString Title = QStringLiteral("Backup");
+
+// Why a typed name cannot name a file in the chosen folder; empty when it can.
+QString nameProblem(const QString& name) {
+    if (name.contains(QLatin1Char('/')))
+        return QStringLiteral("The backup name \"%1\" holds \"/\", which would take the backup out of the chosen folder.\n"
+                              "Choose a name without it.").arg(name);
+    for (const QChar c : name)
+        if (c.category() == QChar::Other_Control)
+            return QStringLiteral("The backup name holds a control character (a tab or a line break, for example).\n"
+                                  "Choose a name without it.");
+    return QString();
+}
 }  // namespace
 
 frmBackup::frmBackup() { history::initResources(); }
@@ -82,6 +94,11 @@ void frmBackup::cmdSave_Click() {
     const QDateTime now = sys::Now();
     const QString date = vb::Format(now, QStringLiteral("dd, mmm, yyyy"));
     const QString time = vb::Format(now, QStringLiteral("hh:mm:ss AM/PM"));
+    if (const QString problem = nameProblem(Text1->Text()); !problem.isEmpty()) {
+        forms::MsgBox(problem, forms::vbExclamation, Title);
+        endFailedAttempt();
+        return;
+    }
     const QString destination = File1->Path() + QLatin1Char('/') + Text1->Text() + QStringLiteral(".mdb");
     const QString source = sys::databasePath();
     if (!mayWrite(destination, source)) {

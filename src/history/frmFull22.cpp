@@ -11,8 +11,7 @@ frmFull22::frmFull22() {
 }
 
 const summaries::ColumnTotalsSetup& frmFull22::setup() const {
-    static const summaries::ColumnTotalsSetup s{&history::heldBackupConnectionString, db::adModeRead,
-                                                &summaries::columnTotalsPass, false};
+    static const summaries::ColumnTotalsSetup s{&history::openHeldBackup, &summaries::columnTotalsPass, false};
     return s;
 }
 
@@ -35,3 +34,7 @@ const forms::Design& frmFull22::design() const {
 }
 
 void frmFull22::Form_Load() { LoadTotalsWindow(); }
+
+void frmFull22::Form_Unload(int&) {
+    if (FullConnection.State() != db::adStateClosed) FullConnection.Close();
+}

@@ -3,7 +3,6 @@
 #include "history/frmMain11.h"
 
 #include "admin/frmLogin.h"
-#include "data/ConnectionStrings.h"
 #include "data/SalaryRecord.h"
 #include "history/HeldBackup.h"
 #include "history/frmFull22.h"
@@ -114,21 +113,29 @@ bool frmMain11::OpenBackup(const QString& path) {
 frmMain11::Opened frmMain11::openFile(const QString& path) {
     auto refuse = [](const QString& reason) { return Failure{false, reason}; };
     const Failure invalid{true, {}};
+    // A file another program holds, or one that takes too long to read, is said as such; any other failure
+    // to read it means it is not one of ours.
+    auto unreadable = [&](const vb::Error& e) {
+        if (e.number() == db::ErrFileInUse)
+            return refuse(QStringLiteral("The backup file \"%1\" is in use by another program.\n"
+                                         "Close that program, then choose the file again.").arg(path));
+        if (e.number() == db::ErrTimeLimit)
+            return refuse(QStringLiteral("Reading the backup file \"%1\" took longer than %2 seconds and was stopped.")
+                              .arg(path).arg(history::BackupTimeLimit));
+        return invalid;
+    };
     if (path.trimmed().isEmpty()) throw refuse(QStringLiteral("No backup file was chosen."));
-    if (!QFileInfo(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'))).isFile())
-        throw refuse(QStringLiteral("The backup file \"%1\" does not exist.").arg(path));
+    if (!QFileInfo(path).isFile()) throw refuse(QStringLiteral("The backup file \"%1\" does not exist.").arg(path));
 
-    con = db::Connection();
     rs = db::Recordset();
     BankRecords = db::Recordset();
-    con.setMode(db::adModeRead);  // nothing is ever written to a backup
     Opened o;
     try {
-        con.Open(data::backupConnectionString(path), QString(), QString(), -1);
+        history::openBackup(con, path);
         prepare(rs);
         rs.Open(QStringLiteral("select * from SP ORDER BY SP.TeaNo"), con, db::adOpenDynamic, db::adLockPessimistic, -1);
-    } catch (const vb::Error&) {
-        throw invalid;
+    } catch (const vb::Error& e) {
+        throw unreadable(e);
     }
     if (rs.Fields().Count() < data::SalaryFieldCount) throw invalid;
     if (rs.RecordCount() == 0) throw refuse(QStringLiteral("The backup file \"%1\" holds no teachers.").arg(path));
@@ -140,8 +147,8 @@ frmMain11::Opened frmMain11::openFile(const QString& path) {
     try {
         prepare(BankRecords);
         BankRecords.Open(QStringLiteral("select * from bank"), con, db::adOpenDynamic, db::adLockPessimistic, -1);
-    } catch (const vb::Error&) {
-        throw invalid;
+    } catch (const vb::Error& e) {
+        throw unreadable(e);
     }
     if (BankRecords.Fields().Count() <= Month1) throw invalid;
     if (BankRecords.RecordCount() == 0)
@@ -175,6 +182,7 @@ void frmMain11::Form_Load() {
         failLoad(f);
         return;
     }
+    figures::LiveTotals::OneOverflowMessage oneMessage;
     records::showSalaryTexts(*this, o.first);
     lblYear->setCaption(o.year);
     lblMonth->setCaption(o.month);
@@ -195,6 +203,10 @@ void frmMain11::Form_Load() {
     // Only a load that got this far makes the file the one on view.
     history::setHeldBackupPath(path);
     Label101->setCaption(path);
+}
+
+void frmMain11::Form_Unload(int&) {
+    if (con.State() != db::adStateClosed) con.Close();
 }
 
 void frmMain11::Command3_Click() { AskToEnd(); }

@@ -19,9 +19,11 @@ const forms::Design& frmView2::design() const {
 }
 
 const records::RecordGridSetup& frmView2::setup() const {
-    static const records::RecordGridSetup s{"DG2",          &viewer,
-                                            &history::heldBackupConnectionString, db::adModeRead,
-                                            &records::historyGridPass, &viewerLoaded,
+    static const records::RecordGridSetup s{"DG2",
+                                            &viewer,
+                                            &history::openHeldBackup,
+                                            &records::historyGridPass,
+                                            &viewerLoaded,
                                             nullptr};
     return s;
 }

@@ -2,6 +2,7 @@
 #include "records/RecordGrid.h"
 
 #include "data/SalaryRecord.h"
+#include "figures/LiveTotals.h"
 #include "platform/db/RecordsetRows.h"
 #include "platform/db/SqlText.h"
 #include "platform/vb/Value.h"
@@ -61,8 +62,7 @@ void RecordGrid::Form_Load() {
     rs = db::Recordset();
     forms::Grid* g = grid();
     try {
-        con.setMode(setup().connectionMode);
-        con.Open(setup().connectionString(), QString(), QString(), -1);
+        setup().openConnection(con);
         prepare(rs);
         rs.Open(QString::fromLatin1(LoadQuery), con, db::adOpenDynamic, db::adLockPessimistic, -1);
         g->setDataSource(std::make_shared<db::RecordsetRows>(rs));
@@ -79,6 +79,10 @@ void RecordGrid::Form_Load() {
         return l ? l->Caption() : QString();
     };
     Label4->setCaption(caption("lblYear") + QLatin1Char(' ') + caption("lblMonth"));
+}
+
+void RecordGrid::Form_Unload(int&) {
+    if (con.State() != db::adStateClosed) con.Close();
 }
 
 void RecordGrid::setHeadings() {
@@ -136,6 +140,7 @@ void RecordGrid::RecordPick() {
     passOver([&] { s.target()->Show(); });
     passOver([&] { Hide(); });
     forms::Form* target = s.target();
+    figures::LiveTotals::OneOverflowMessage oneMessage;
     for (const data::SalaryField& f : data::SalaryFields)
         passOver([&] {
             forms::setTextOf(target->control(QString::fromLatin1(f.box)), g->ColumnText(f.pos));

@@ -29,8 +29,7 @@ struct PassPlan;
 struct RecordGridSetup {
     const char* grid;                        // name of the grid control in the design
     forms::Form* (*target)();                // the record window the pick writes into (a touch: loads it)
-    QString (*connectionString)();           // read at every load
-    int connectionMode;                      // db::adModeUnknown, or db::adModeRead for a backup file
+    void (*openConnection)(db::Connection& con);  // opens the window's connection, at every load
     const PassPlan& (*pass)();               // the grid's copy of the formatting pass
     bool (*mayPick)(forms::Form& target);    // null: always; false refuses the pick (it has said why)
     void (*afterCopy)(forms::Form& target);  // null: nothing; runs after the 46 boxes, before the pass
@@ -57,6 +56,7 @@ public:
     db::Recordset rs;
 
     EVENT(Form_Load)();
+    EVENT(Form_Unload)(int& Cancel);  // lets go of the database file; the next load opens it again
     EVENT(Text1_Change)();
     EVENT(Text2_Change)();
     EVENT(Command1_Click)();

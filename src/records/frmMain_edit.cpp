@@ -201,6 +201,48 @@ bool amountsAccepted(frmMain& w) {
     return true;
 }
 
+// The bank boxes that decide which letter or schedule pays an amount. A text outside the box's list is asked
+// about before saving: the salary's always, a loan or Gurusetha bank only while its instalment is not zero.
+struct BankBox {
+    const char* combo;
+    const QStringList& (*list)();
+    const char* amount;  // the instalment (null: the salary)
+    const char* popUp;   // the frame holding the combo (null: on the main screen)
+    const char* question;
+};
+const BankBox bankBoxes[] = {
+    {"cmbBank", data::salaryBankList, nullptr, nullptr,
+     "The bank \"%1\" is not in the bank list, so this salary will be in no deposit letter or payee total. "
+     "Save it anyway?"},
+    {"cmbLoanBank", data::loanBankList, "txtLoanSchoolIII", "Frame3",
+     "The Bank Loan I bank \"%1\" is not in the loan bank list, so this instalment will be in no bank's loan "
+     "schedule. Save it anyway?"},
+    {"cmbLoanBank1", data::loanBankList, "txtLoanSchoolIV", "Frame8",
+     "The Bank Loan II bank \"%1\" is not in the loan bank list, so this instalment will be in no bank's loan "
+     "schedule. Save it anyway?"},
+    {"cmbGuruBank", data::guruBankList, "txtGuruS", "Frame2",
+     "The Gurusetha bank \"%1\" is not in the Gurusetha bank list, so this instalment will not be in the "
+     "Gurusetha letter. Save it anyway?"},
+};
+
+// Asks about each bank outside its list (the amounts are already accepted); No puts the clerk back in that
+// box, its pop-up shown, and nothing is saved.
+bool banksConfirmed(frmMain& w) {
+    for (const BankBox& b : bankBoxes) {
+        auto* combo = w.control<forms::ComboBox>(QString::fromLatin1(b.combo));
+        const QString text = combo->Text();
+        if (data::inBankList(b.list(), text)) continue;
+        if (b.amount && vb::CDbl(w.control<forms::TextBox>(QString::fromLatin1(b.amount))->Text()) == 0) continue;
+        if (MsgBox(QString::fromLatin1(b.question).arg(text), forms::vbYesNo | forms::vbExclamation,
+                   QStringLiteral("Bank")) == forms::vbYes)
+            continue;
+        if (b.popUp) w.control(QString::fromLatin1(b.popUp))->setVisible(true);
+        w.FocusAndSelect(combo);
+        return false;
+    }
+    return true;
+}
+
 qint64 nextTeacherNumber(frmMain& w) {
     const vb::Value top =
         firstValue(w, QStringLiteral("select max(TeaNo) from SP where typeof(TeaNo) in ('integer', 'real')"));
@@ -291,6 +333,7 @@ void frmMain::cmdSave_Click() {
         MsgBox(QStringLiteral("Salary is Less than Zero "));
         return;
     }
+    if (!banksConfirmed(*this)) return;
 
     try {
         for (const data::SalaryField& f : data::SalaryFields) rs.Fields(f.pos).setValue(vb::Value(boxText(*this, f)));

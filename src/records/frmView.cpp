@@ -16,7 +16,9 @@ frmMain& mainOf(forms::Form& target) {
     return *w;
 }
 
-QString salaryDatabase() { return data::salaryConnectionString(data::SalaryVariant::A); }
+void openSalaryDatabase(db::Connection& con) {
+    con.Open(data::salaryConnectionString(data::SalaryVariant::A), QString(), QString(), -1);
+}
 
 // "Save" is shown exactly while the main window adds or edits a record: a pick would overwrite it.
 bool mainWindowBrowsing(forms::Form& target) {
@@ -36,7 +38,7 @@ const forms::Design& frmView::design() const {
 }
 
 const records::RecordGridSetup& frmView::setup() const {
-    static const records::RecordGridSetup s{"DG1",          &mainWindow,         &salaryDatabase, db::adModeUnknown,
+    static const records::RecordGridSetup s{"DG1",           &mainWindow,         &openSalaryDatabase,
                                             &records::gridPass, &mainWindowBrowsing, &switchOffUpdate};
     return s;
 }

@@ -172,8 +172,7 @@ const records::PassPlan& columnTotalsPass() {
 void ColumnTotals::LoadColumnTotals() {
     const ColumnTotalsSetup& s = setup();
     FullConnection = db::Connection();
-    FullConnection.setMode(s.connectionMode);
-    FullConnection.Open(s.connectionString(), QString(), QString(), -1);
+    s.openConnection(FullConnection);
     FullRecordset = db::Recordset();
     FullRecordset.setCursorLocation(db::adUseClient);
     FullRecordset.setLockType(db::adLockOptimistic);

@@ -23,8 +23,7 @@ namespace records { struct PassPlan; }
 namespace summaries {
 
 struct ColumnTotalsSetup {
-    QString (*connectionString)();      // read at every load
-    int connectionMode;                 // db::adModeUnknown, or db::adModeRead for a backup file
+    void (*openConnection)(db::Connection& con);  // opens the window's connection, at every load
     const records::PassPlan& (*pass)();  // rounding and formatting of the 34 boxes
     bool earningsTotal;                 // txtTotal re-summed from the seven earnings boxes as shown
 };

@@ -33,8 +33,9 @@ Layout layoutDR1() {
                                        text("Text4", "LoanschII", 6768, 0, 855, 285).format(amounts).right(),
                                        text("Text9", "WFtot", 8352, 0, 855, 285).format(amounts).right()}),
          money},
+        // the page number ends a blank before "of": "Page 100 of 200" prints apart
         {"Section3", 330,
-         {label("Label15", "Page", 4464, 0, 585, 285), label("Label13", "%p", 5040, 0, 585, 240),
+         {label("Label15", "Page", 4464, 0, 585, 285), label("Label13", "%p", 5040, 0, 240, 240),
           label("Label16", "of", 5328, 0, 285, 285), label("Label8", "%P", 5616, 0, 585, 240)},
          bold},
         {"Section5", 4365,

@@ -23,7 +23,8 @@ std::vector<Control> block() {
         // the heading line
         caption("Label13", "Pay Sheet No:", 144, 0, 1296),
         text("Text1", "PSNo", 1296, 0, 570, 285).font(kField).right(),
-        text("Text31", "TeaNo", 3024, 0, 870, 285).font(kField).right(),
+        // the teacher number ends clear of its caption, four figures included
+        text("Text31", "TeaNo", 3024, 0, 1152, 285).font(kField).right(),
         caption("Label31", "Tea.No", 3024, 0, 720).font(kStrong),
         text("Text6", "Title", 4752, 0, 585, 285).font(kField).right(),
         text("Text2", "Name", 5472, 0, 2730, 285).font(kField),
@@ -76,8 +77,9 @@ Layout layoutDR16() {
     l.sections = {
         {"Section2", 0},
         {"Section1", 2970, block(), Font{"Arial", 8.25, true}},
+        // the page number ends a blank before "of": "Page 100 of 200" prints apart
         {"Section3", 285,
-         {label("Label15", "Page", 3456, 0, 585, 285), label("Label14", "%p", 4032, 0, 585, 240),
+         {label("Label15", "Page", 3456, 0, 585, 285), label("Label14", "%p", 4032, 0, 240, 240),
           label("Label24", "of", 4320, 0, 285, 285), label("Label23", "%P", 4608, 0, 585, 240)},
          bold},
     };

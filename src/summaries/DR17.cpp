@@ -1,7 +1,6 @@
 #include "summaries/DR17.h"
 
 #include "platform/forms/MsgBox.h"
-#include "platform/sys/Files.h"
 #include "platform/sys/Printer.h"
 
 using namespace report;
@@ -99,7 +98,7 @@ std::vector<Control> detail() {
               "The above named is employed as a Teacher (SLTS) / (SLPS) and his/her Pay sheet No. is" + QString(11, ' ') + "and",
               288, 9504, 8928, 576)
             .font(statement),
-        text("Text27", "PSNo", 7880, 9504, 432, 285).font(statement).center(),
+        text("Text27", "PSNo", 7856, 9504, 488, 285).font(statement).center(),
         label("Label47", "he/she is due to retire on " + QString(64, '.') + " He/She has been in the  Permanent ", 288, 9936,
               8925, 720)
             .font(statement),
@@ -143,7 +142,7 @@ void showSalaryParticulars(const ParticularsPaper& paper, const report::RowSourc
     report::ControlRef logo = dr.Sections(QStringLiteral("Section2")).Controls(QStringLiteral("Image1"));
     const QString path = paper.letterHead ? QString() : paper.logo;
     try {
-        logo.setPicture(sys::localPath(path));
+        logo.setPicture(path);
     } catch (const vb::Error&) {
         logo.setPicture(QString());
         forms::MsgBox(QStringLiteral("The school logo \"%1\" cannot be printed: the file is missing or is not a picture.\n"
@@ -154,20 +153,20 @@ void showSalaryParticulars(const ParticularsPaper& paper, const report::RowSourc
     const struct {
         const char *section, *control;
         QString text;
-        bool bothPapers;
+        bool onLetterHead;
     } captions[] = {
         {"Section2", "Label48", paper.name, false},
         {"Section2", "Label49", paper.address, false},
         {"Section2", "Label50", QStringLiteral("Tel: No :   ") + paper.telephone, false},
         {"Section2", "Label51", QStringLiteral("Fax No :   ") + paper.fax, false},
         {"Section2", "Label52", QStringLiteral("Email :   ") + paper.email, false},
-        {"Section3", "Label57", paper.name, true},
+        {"Section3", "Label57", paper.name, paper.letterHeadFooter},
         {"Section1", "Label62", paper.payMonth, true},
     };
     for (const auto& c : captions)
         dr.Sections(QLatin1String(c.section))
             .Controls(QLatin1String(c.control))
-            .setCaption(paper.letterHead && !(c.bothPapers && paper.letterHeadStatement) ? QString() : c.text);
+            .setCaption(paper.letterHead && !c.onLetterHead ? QString() : c.text);
     dr.setDataSource(rows);
     // A sheet is a portrait page: in landscape every sheet would be cut at the foot.
     sys::printer().setOrientation(sys::Printer::Portrait);

@@ -104,8 +104,9 @@ Layout layoutDR6() {
               amount("Text9", "Gurusetha", 9936, 855), amount("Text12", "Dedu1", 10944, 855),
               amount("Text10", "Dedu2", 12096, 864), amount("Text11", "FAmount", 13104, 1008)}),
          Font{"Arial", 9}},
+        // the page number ends a blank before "of": "Page 100 of 200" prints apart
         {"Section3", 309,
-         {label("Label27", "Page", 5616, 0, 585, 285), label("Label26", "%p", 6192, 0, 585, 240),
+         {label("Label27", "Page", 5616, 0, 585, 285), label("Label26", "%p", 6192, 0, 240, 240),
           label("Label29", "of", 6480, 0, 285, 285), label("Label28", "%P", 6768, 0, 585, 240)},
          bold},
         {"Section5", 3705, summary(), bold},

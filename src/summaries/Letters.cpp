@@ -176,6 +176,7 @@ const char* thirdHeading(Paper p) {
 }
 
 // Where the columns stand (twips from the band's left edge).
+constexpr int TitleLeft = 1584;  // the title, before the name
 struct Columns {
     int paySheet;  // the pay sheet number, after the teacher number
     int name, nameWidth;
@@ -193,6 +194,13 @@ Columns columnsOf(const Row& r) {
     }
 }
 
+// The pay sheet number reaches to the title, so that six characters ("PS1010") print at full width;
+// the Bank of Ceylon letter keeps the narrower box of its design and prints them narrowed.
+int paySheetWidth(const Row& r) {
+    const int paySheet = columnsOf(r).paySheet;
+    return QLatin1String(r.name) == QLatin1String("DR8") ? 570 : TitleLeft - paySheet;
+}
+
 Section headings(const Row& r) {
     const Columns k = columnsOf(r);
     std::vector<Control> c{label("Label18", r.headings[0], 0, 0, k.paySheet, LineHeight),
@@ -208,14 +216,14 @@ Section detail(const Row& r) {
     const Columns k = columnsOf(r);
     // The cheque list prints its lines in 9.75 throughout; the letters the title and "Rs." smaller.
     const bool cheques = r.paper == Paper::Cheques;
-    Control title = text("Text6", "Title", 1584, 0, k.name - 1584, LineHeight);
+    Control title = text("Text6", "Title", TitleLeft, 0, k.name - TitleLeft, LineHeight);
     Control rs = label("Label6", "Rs.", k.amount, 0, 300, LineHeight);
     if (!cheques) {
         title.font(reportFont());
         rs.font(reportFont());
     }
     std::vector<Control> c{text("Text7", w.teacher, 0, 0, k.paySheet, LineHeight),
-                           text("Text1", "PSNo", k.paySheet, 0, 570, LineHeight), title,
+                           text("Text1", "PSNo", k.paySheet, 0, paySheetWidth(r), LineHeight), title,
                            text("Text2", "Name", k.name, 0, k.nameWidth, LineHeight)};
     if (r.paper == Paper::Deposit) c.push_back(text("Text3", w.account, k.third, 0, 2160, LineHeight));
     c.push_back(rs);

@@ -22,7 +22,7 @@ struct LoanLayout {
     Box nameHeading;                 // Label2
     int bankHeadingLeft;             // Label4
     int detailHeight;
-    int titleWidth, nameLeft, bankLeft, amountWidth;  // Text6, Text2, Text5, Text7
+    int nameLeft, bankLeft, amountWidth;  // Text2, Text5, Text7
     const char *bankField, *accountField, *amountField;
     Align totalRs;                   // Label7
     int ruleWidth;                   // Line4, Line5, Line6
@@ -33,7 +33,7 @@ const LoanLayout kLoanI{
     .bankName = {288, 2160, 3465, 285}, .branch = {288, 2448, 4035, 300}, .request = {288, 3312, 7488, 285},
     .underscores = 27, .listTop = 3600, .titleTop = 3888,
     .pageHeaderHeight = 345, .nameHeading = {1728, 0, 1872, 285}, .bankHeadingLeft = 4320,
-    .detailHeight = 291, .titleWidth = 576, .nameLeft = 1728, .bankLeft = 4176, .amountWidth = 855,
+    .detailHeight = 291, .nameLeft = 1728, .bankLeft = 4176, .amountWidth = 855,
     .bankField = "LoanBank", .accountField = "Loanacc", .amountField = "LoanSchIII",
     .totalRs = Align::Right, .ruleWidth = 1713};
 
@@ -42,7 +42,7 @@ const LoanLayout kLoanII{
     .bankName = {288, 2160, 3168, 288}, .branch = {288, 2448, 3600, 285}, .request = {288, 3024, 8208, 285},
     .underscores = 30, .listTop = 3312, .titleTop = 3600,
     .pageHeaderHeight = 336, .nameHeading = {1584, 0, 2295, 285}, .bankHeadingLeft = 4032,
-    .detailHeight = 285, .titleWidth = 435, .nameLeft = 1440, .bankLeft = 4032, .amountWidth = 870,
+    .detailHeight = 285, .nameLeft = 1440, .bankLeft = 4032, .amountWidth = 870,
     .bankField = "LoanBank1", .accountField = "Loanacc1", .amountField = "LoanSchIV",
     .totalRs = Align::Left, .ruleWidth = 1710};
 
@@ -76,13 +76,15 @@ Layout loanSchedule(const LoanLayout& d) {
          heading},
         {"Section1", d.detailHeight,
          {text("Text4", "Teano", 0, 0, 570, 285), text("Text1", "PSNo", 576, 0, 570, 285),
-          text("Text6", "Title", 1152, 0, d.titleWidth, 285).font(reportFont),
+          // the title's box ends where the name begins
+          text("Text6", "Title", 1152, 0, d.nameLeft - 1152, 285).font(reportFont),
           text("Text2", "Name", d.nameLeft, 0, 2592, 285), text("Text5", d.bankField, d.bankLeft, 0, 1725, 285),
           text("Text3", d.accountField, 5760, 0, 1575, 285), label("Label6", "Rs.", 7200, 0, 300, 285).font(reportFont),
           text("Text7", d.amountField, 7488, 0, d.amountWidth, 285).format("0.00").right().font(reportFont)},
          Font{"Arial", 9}},
+        // the page number ends a blank before "of": "Page 100 of 200" prints apart
         {"Section3", 285,
-         {label("Label18", "Page", 3888, 0, 585, 285), label("Label14", "%p", 4464, 0, 585, 240),
+         {label("Label18", "Page", 3888, 0, 585, 285), label("Label14", "%p", 4464, 0, 240, 240),
           label("Label21", "of", 4752, 0, 285, 285), label("Label20", "%P", 5040, 0, 585, 240)},
          heading},
         {"Section5", 825,

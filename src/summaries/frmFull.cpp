@@ -9,14 +9,16 @@
 
 namespace {
 
-QString salaryDatabase() { return data::salaryConnectionString(data::SalaryVariant::A); }
+void openSalaryDatabase(db::Connection& con) {
+    con.Open(data::salaryConnectionString(data::SalaryVariant::A), QString(), QString(), -1);
+}
 
 const QString WindowCaption = QStringLiteral("Salary Database");
 
 }  // namespace
 
 const summaries::ColumnTotalsSetup& frmFull::setup() const {
-    static const summaries::ColumnTotalsSetup s{&salaryDatabase, db::adModeUnknown, &summaries::columnTotalsPass, true};
+    static const summaries::ColumnTotalsSetup s{&openSalaryDatabase, &summaries::columnTotalsPass, true};
     return s;
 }
 
@@ -29,7 +31,7 @@ void frmFull::Form_Load() {
         // The totals keep the connection they were read on; the rest of the window works on a new one.
         setCaption(WindowCaption);
         FullConnection = db::Connection();
-        FullConnection.Open(setup().connectionString(), QString(), QString(), -1);
+        setup().openConnection(FullConnection);
         ReadBranchCities();
         Frame5->setVisible(false);
         ComputePayeeTotals();

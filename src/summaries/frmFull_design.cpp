@@ -102,7 +102,7 @@ std::vector<Ctl> branchPanel() {
     return c;
 }
 
-// The payee box of the fund cheques; Text5 lies under "OK".
+// The payee box of the fund cheques; Text5, the payee mode under "OK", is written by the program alone.
 std::vector<Ctl> payeeBox() {
     return {
         Ctl{K::Frame, "Frame3", {}, 8640, 6400, 5175, 1455},
@@ -110,7 +110,7 @@ std::vector<Ctl> payeeBox() {
         Ctl{K::TextBox, "Text4", {}, 120, 360, 3855, 285}.in("Frame3"),
         Ctl{K::Label, "Label65", "Branch Name", 120, 720, 1215, 255}.in("Frame3"),
         Ctl{K::TextBox, "Text3", {}, 120, 960, 3855, 285}.in("Frame3"),
-        Ctl{K::TextBox, "Text5", {}, 4080, 360, 375, 285}.in("Frame3"),
+        Ctl{K::TextBox, "Text5", {}, 4080, 360, 375, 285}.in("Frame3").hidden().disabled().noTab(),
         Ctl{K::CommandButton, "Command7", "OK", 4080, 360, 975, 375}.in("Frame3"),
         Ctl{K::CommandButton, "Command21", "Cancel", 4080, 840, 975, 375}.in("Frame3"),
     };

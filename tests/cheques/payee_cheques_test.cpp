@@ -266,6 +266,30 @@ TEST_F(ChequePayeeBoxTest, EditedNameByTheKeyboard) {
     EXPECT_EQ(forms::form<frmWFCheque>()->Label5->Caption(), "Green Hill Teachers' Welfare Society, " + kAddress);
 }
 
+// The payee mode is the program's alone: not shown, passed by Tab both ways, reached by no key; so "OK"
+// opens the cheque of the line chosen, with that line's amount.
+TEST_F(ChequePayeeBoxTest, ModeTakesNoKeys) {
+    teacher(1, {{"Welfare", 75}, {"LoanSchIII", 300}});
+    frmFull* f = bankSummary();
+    chequePrint(f, &frmFull::Option15);
+    EXPECT_FALSE(f->Text5->isVisibleTo(f));
+    EXPECT_FALSE(f->Text5->SetFocus());
+    EXPECT_EQ(focusOf(f), f->Text4);
+    pressKey(forms::vbKeyTab);
+    EXPECT_EQ(focusOf(f), f->Text3);
+    pressKey(forms::vbKeyTab);
+    EXPECT_EQ(focusOf(f), f->Command7);
+    type(focusOf(f), "2");
+    pressKey(forms::vbKeyTab, forms::vbShiftMask);
+    EXPECT_EQ(focusOf(f), f->Text3);
+    EXPECT_EQ(f->Text5->Text(), "1");
+    click(f->Command7);
+    EXPECT_FALSE(forms::isLoaded<frmSchBank>());
+    ASSERT_TRUE(forms::isLoaded<frmWFCheque>());
+    EXPECT_EQ(forms::form<frmWFCheque>()->txtValue->Text(), "***75.00");
+    EXPECT_EQ(forms::form<frmWFCheque>()->Label5->Caption(), "Welfare Society, " + kAddress);
+}
+
 // "Cancel" and the panel's "Close" hide the box with its texts; a bank line leaves it as it is.
 TEST_F(ChequePayeeBoxTest, CancelAndClose) {
     frmFull* f = bankSummary();

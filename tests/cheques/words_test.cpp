@@ -31,6 +31,11 @@ TEST(ChequeWords, Amounts) {
         {"922337203685477.58",
          "Nine Hundred Twenty Two Trillion, Three Hundred Thirty Seven Billion, Two Hundred Three Million, Six Hundred "
          "Eighty Five Thousand, Four Hundred Seventy Seven and Fifty Eight cents"},
+        {"922337203685477.5807",
+         "Nine Hundred Twenty Two Trillion, Three Hundred Thirty Seven Billion, Two Hundred Three Million, Six Hundred "
+         "Eighty Five Thousand, Four Hundred Seventy Seven and Fifty Eight cents"},
+        {"-922337203685477.5808", "zero and Forty Two cents"},  // its floor lies below the range
+        {"-922337203685477", "zero and zero cents"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(vb::AmountToWords(Amount::fromText(QString::fromLatin1(c.amount))), QString::fromLatin1(c.words))

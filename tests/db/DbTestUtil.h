@@ -1,6 +1,7 @@
 #pragma once
 // Shared bits of the database tests: connection strings as the windows build them, error checks.
 
+#include "data/ConnectionStrings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/ProgramFolder.h"
@@ -11,16 +12,13 @@
 namespace dbtest {
 
 inline const QString kProvider = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;");
-inline const QString kProviderUpper = QStringLiteral("PROVIDER=Microsoft.Jet.OLEDB.4.0;");
 
-// The four strings of the current database, as concatenated by the windows.
-inline QString variantA() { return kProvider + "Data Source=" + sys::programFolder() + "\\mdb\\salary.mdb;Persist Security Info=False"; }
-inline QString variantA2() { return kProviderUpper + "Data Source=" + sys::programFolder() + "\\mdb\\salary.mdb;Persist Security Info=False"; }
-inline QString variantB() { return kProviderUpper + "Data Source=" + sys::programFolder() + "\\mdb\\salary.mdb;Jet OLEDB"; }
-inline QString variantC() {
-    return kProviderUpper + "Data Source=" + sys::programFolder() + "\\mdb\\salary.mdb;Jet OLEDB:Database Password=" + "KWB" + ";";
-}
-inline QString backupString(const QString& path) { return kProvider + "Data Source=" + path + ";Persist Security Info=False"; }
+// The four strings of the current database and a backup's, as the windows open them.
+inline db::ConnectionString variantA() { return data::salaryConnectionString(data::SalaryVariant::A); }
+inline db::ConnectionString variantA2() { return data::salaryConnectionString(data::SalaryVariant::A2); }
+inline db::ConnectionString variantB() { return data::salaryConnectionString(data::SalaryVariant::B); }
+inline db::ConnectionString variantC() { return data::salaryConnectionString(data::SalaryVariant::C); }
+inline db::ConnectionString backupString(const QString& path) { return data::backupConnectionString(path); }
 
 // Runs f, expects a vb::Error with the number, and returns its description.
 template <class F>

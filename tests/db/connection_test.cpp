@@ -19,31 +19,37 @@ QStringList folderListing(const QString& folder) {
 
 }  // namespace
 
+// The file travels beside the text: a program folder whose path holds ";", "\\", quotes or a text that looks
+// like a setting opens with every spelling, and so does a backup named that way.
 TEST(Connection, EveryConnectionStringOpensTheDatabase) {
     TempProgram program;
-    const QString plainPath = program.databasePath();
-    const QString windowsPath = QString(plainPath).replace('/', '\\');
-    const struct { const char* name; QString text; } cases[] = {
-        {"A", variantA()},
-        {"A2", variantA2()},
-        {"B", variantB()},
-        {"C with password", variantC()},
-        {"backup", backupString(plainPath)},
-        {"backup, Windows separators", backupString(windowsPath)},
-        {"lower-case keys", "provider=Microsoft.Jet.OLEDB.4.0;data source=" + plainPath + ";persist security info=False"},
-        {"quoted path", kProvider + "Data Source=\"" + plainPath + "\";"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        db::Connection cn;
-        cn.setCursorLocation(db::adUseClient);
-        ASSERT_NO_THROW(cn.Open(c.text, "", "", -1)) << c.text.toStdString();
-        EXPECT_EQ(cn.State(), db::adStateOpen);
-        EXPECT_EQ(cn.DataSource(), plainPath);
-        db::Recordset rs = openClient("Select * from bank", cn, db::adLockOptimistic);
-        EXPECT_EQ(rs.Fields(11).Value().toString(), "School Name Here");
-        cn.Close();
-        EXPECT_EQ(cn.State(), db::adStateClosed);
+    const QString delivered = program.databasePath();
+    const char* folders[] = {"plain", "pro;gram", "back\\slash", "it's \"quoted\"", "x;Data Source=y;"};
+    for (const char* name : folders) {
+        SCOPED_TRACE(name);
+        const QString folder = program.folder() + "/" + QString::fromUtf8(name);
+        ASSERT_TRUE(QDir().mkpath(folder + "/mdb"));
+        const QString path = folder + "/mdb/salary.mdb";
+        ASSERT_TRUE(QFile::copy(delivered, path));
+        sys::setProgramFolder(folder);
+        const QString backup = folder + "/2026;December \\ 'x'.mdb";
+        ASSERT_TRUE(QFile::copy(delivered, backup));
+        const struct { const char* name; db::ConnectionString cs; QString file; } cases[] = {
+            {"A", variantA(), path}, {"A2", variantA2(), path}, {"B", variantB(), path},
+            {"C with password", variantC(), path}, {"backup", backupString(backup), backup},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            db::Connection cn;
+            cn.setCursorLocation(db::adUseClient);
+            ASSERT_NO_THROW(cn.Open(c.cs, "", "", -1)) << c.cs.text.toStdString();
+            EXPECT_EQ(cn.State(), db::adStateOpen);
+            EXPECT_EQ(cn.DataSource(), c.file);
+            db::Recordset rs = openClient("Select * from bank", cn, db::adLockOptimistic);
+            EXPECT_EQ(rs.Fields(11).Value().toString(), "School Name Here");
+            cn.Close();
+            EXPECT_EQ(cn.State(), db::adStateClosed);
+        }
     }
 }
 
@@ -92,7 +98,7 @@ TEST(Connection, RefusesAnUnreadableFile) {
 
 TEST(Connection, NoDataSourceIsRefused) {
     db::Connection cn;
-    expectError(vb::ErrDatabase, [&] { cn.Open("Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False"); });
+    expectError(vb::ErrDatabase, [&] { cn.Open({kProvider + "Persist Security Info=False", QString()}); });
 }
 
 TEST(Connection, OpenTwiceAndClosedUseAreRefused) {
@@ -169,6 +175,19 @@ TEST(Connection, SeveralConnectionsToOneFile) {
     EXPECT_EQ(check.Fields(21).Value().toString(), "April");
 }
 
+// A statement past the connection's time limit is stopped with its own error; the next one runs.
+TEST(Connection, TimeLimitStopsAStatementThatNeverEnds) {
+    TempProgram program;
+    db::Connection cn;
+    cn.setMode(db::adModeRead);
+    cn.setCommandTimeout(1);
+    cn.Open(backupString(program.databasePath()));
+    const QString endless = "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT x FROM c ORDER BY x";
+    const QString why = expectError(db::ErrTimeLimit, [&] { openClient(endless, cn); });
+    EXPECT_TRUE(why.contains("took too long")) << why.toStdString();
+    EXPECT_EQ(openClient("select count(*) from Bank", cn).Fields(0).Value().toString(), "1");
+}
+
 TEST(SqlText, JetSpellingsBecomeSqlite) {
     const struct { const char* in; const char* out; } cases[] = {
         {"SELECT Sum([SP]![FAmount]) FROM SP WHERE (((SP.Bank)='boc'))", "SELECT Sum(SP.FAmount) FROM SP WHERE (((SP.Bank)='boc'))"},
@@ -240,7 +259,8 @@ TEST(ConnectionStrings, EveryVariantIsSpelledAsUsedAndOpens) {
          "PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=" + file + ";Jet OLEDB:Database Password=KWB;"},
     };
     for (const auto& [variant, text] : cases) {
-        EXPECT_EQ(data::salaryConnectionString(variant), text);
+        EXPECT_EQ(data::salaryConnectionString(variant).text, text);
+        EXPECT_EQ(data::salaryConnectionString(variant).file, program.databasePath());
         db::Connection cn;
         cn.Open(data::salaryConnectionString(variant));
         EXPECT_EQ(cn.Execute("UPDATE Custom SET Splashtime = 2000 WHERE Key=1"), 1);

@@ -1,5 +1,6 @@
 // The build makes the delivered database only when it is absent; it never touches a user's data.
 #include "platform/db/Connection.h"
+#include "data/ConnectionStrings.h"
 #include "platform/db/Recordset.h"
 
 #include <QDir>
@@ -15,7 +16,7 @@ int runMkdb(const QString& db) {
 
 QString firstValue(const QString& db, const QString& sql) {
     db::Connection cn;
-    cn.Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + db + ";Persist Security Info=False");
+    cn.Open(data::backupConnectionString(db));
     db::Recordset rs;
     rs.Open(sql, cn);
     return rs.Fields(0).Value().toString();

@@ -1,5 +1,6 @@
 // The salary particulars sheet DR17 over salary rows of a temporary database.
 #include "platform/db/Connection.h"
+#include "data/ConnectionStrings.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/Paging.h"
 #include "platform/db/RecordsetRows.h"
@@ -40,7 +41,7 @@ protected:
         sys::setFixedNow(QDateTime(kToday, QTime(10, 0)));
         sys::printer().setOrientation(1);
         for (const QVariantMap& t : kTeachers) program.insertSP(t);
-        cn.Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + program.databasePath() + ";Persist Security Info=False");
+        cn.Open(data::backupConnectionString(program.databasePath()));
         rs.setCursorLocation(db::adUseClient);
         rs.Open("SELECT * FROM SP ORDER BY TeaNo", cn, db::adOpenStatic, db::adLockOptimistic);
         DR17().setDataSource(db::RecordsetRows(rs));

@@ -77,10 +77,11 @@ TEST_F(Services, CopyFileReplacesWholeOrFailsWithNumber) {
     sys::CopyFile(path("salary.mdb"), path("2010-May.mdb"));
     EXPECT_EQ(read("2010-May.mdb"), "current data");
     write("salary.mdb", "newer");
-    sys::CopyFile(path("salary.mdb").replace('/', '\\'), path("2010-May.mdb"), true);  // Windows separators
+    sys::CopyFile(path("salary.mdb"), path("2010-May.mdb"), true);
     EXPECT_EQ(read("2010-May.mdb"), "newer");
     struct Case { QString from, to; bool overwrite; int error; } cases[] = {
         {path("missing.mdb"), path("x.mdb"), true, sys::ErrFileNotFound},
+        {path("salary.mdb").replace('/', '\\'), path("x.mdb"), true, sys::ErrFileNotFound},  // "\" is no separator
         {path("salary.mdb"), path("2010-May.mdb"), false, sys::ErrFileAlreadyExists},
         {path("salary.mdb"), path("nofolder/x.mdb"), true, sys::ErrPathNotFound},
         {path("salary.mdb"), dir.path(), true, sys::ErrPermissionDenied},
@@ -106,7 +107,7 @@ TEST_F(Services, MkDirTellsWhyItFailed) {
         {path("Backups"), sys::ErrPathFileAccess, "Path/File access error"},
         {path("notes"), sys::ErrPathFileAccess, "Path/File access error"},
         {path("Backups/"), sys::ErrPathFileAccess, "Path/File access error"},
-        {path("a\\b"), sys::ErrPathNotFound, "Path not found"},
+        {path("a/b"), sys::ErrPathNotFound, "Path not found"},
         {path("notes/b"), sys::ErrPathNotFound, "Path not found"},
         {path(QString(300, 'n')), sys::ErrBadFileName, "File name too long"},
         {"/sys/tarvo-backups", sys::ErrPermissionDenied, ""},
@@ -122,6 +123,8 @@ TEST_F(Services, MkDirTellsWhyItFailed) {
         }
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"Backups", "notes"}));
+    sys::MkDir(path("a\\b"));  // "\" is a character of the name
+    EXPECT_TRUE(QFileInfo(dir.path() + "/a\\b").isDir());
 }
 
 // The chained drive, folder and file lists of the backup windows.

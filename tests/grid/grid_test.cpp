@@ -1,4 +1,5 @@
 #include "records/MainFixture.h"
+#include "data/ConnectionStrings.h"
 #include "records/MoneyPass.h"
 #include "records/frmView.h"
 
@@ -375,11 +376,10 @@ protected:
         static const records::RecordGridSetup s{
             "DG2",
             [] { return static_cast<forms::Form*>(forms::form<frmMain>()); },
-            [] {
-                return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + backupFile +
-                       QStringLiteral(";Persist Security Info=False");
+            [](db::Connection& con) {
+                con.setMode(db::adModeRead);
+                con.Open(data::backupConnectionString(backupFile));
             },
-            db::adModeRead,
             &records::gridPass,
             nullptr,
             nullptr};
@@ -434,7 +434,7 @@ TEST_F(GridTest, GridOverAnotherDatabaseFile) {
     g->Show();
     click(g->Command1);
     EXPECT_EQ(g->rs.State(), db::adStateClosed);
-    EXPECT_EQ(g->con.State(), db::adStateOpen);
+    EXPECT_EQ(g->con.State(), db::adStateClosed);  // the file is let go
     EXPECT_EQ(program->value("select count(*) from SP"), "2");
     EXPECT_TRUE(msgBoxes().isEmpty());
 }

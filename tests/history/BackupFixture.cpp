@@ -1,5 +1,6 @@
 #include "BackupFixture.h"
 
+#include "data/ConnectionStrings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -7,7 +8,7 @@ QString BackupFixture::teachersIn(const QString& file) {
     try {
         db::Connection c;
         c.setMode(db::adModeRead);
-        c.Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file + ";Persist Security Info=False");
+        c.Open(data::backupConnectionString(file));
         db::Recordset rs;
         rs.Open("select count(*) from SP", c);
         return rs.Fields(0).Value().toString();

@@ -1,5 +1,6 @@
 #include "HistoryFixture.h"
 
+#include "data/ConnectionStrings.h"
 #include "platform/db/Connection.h"
 
 #include <QCryptographicHash>
@@ -29,7 +30,7 @@ QString HistoryFixture::backup(const QString& name, const QString& year, const Q
 
 void HistoryFixture::execIn(const QString& file, const QStringList& sql) {
     db::Connection cn;
-    cn.Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file + ";Persist Security Info=False");
+    cn.Open(data::backupConnectionString(file));
     for (const QString& s : sql) cn.Execute(s);
     cn.Close();
 }

@@ -1,9 +1,15 @@
 // The backup window: what it shows at load, the name rule, a backup, its refusals and failures, the lists.
 #include "BackupFixture.h"
 
+#include "data/ConnectionStrings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Files.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace forms;
 
@@ -67,7 +73,7 @@ TEST_F(BackupTest, BackupOfferedWhileTheNameHasMoreThanTwoCharacters) {
 TEST_F(BackupTest, BackupWritesTheWholeDatabaseAndRemembersIt) {
     teachers(25);
     db::Connection live;
-    live.Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + program->databasePath());
+    live.Open(data::backupConnectionString(program->databasePath()));
     db::Recordset rs;
     rs.Open("select * from SP", live);
     setNow(QDateTime(QDate(2009, 12, 5), QTime(15, 7, 9)));
@@ -113,9 +119,13 @@ TEST_F(BackupTest, RefusalsAndFailuresKeepEverything) {
         {QFileInfo(liveDb).path(), "salary", "", "is the program's own database", vbExclamation, vbOK, ""},
         {"", "2009-December", "old backup", "The file " + at("2009-December.mdb") + " already exists.",
          vbYesNo + vbExclamation, vbNo, ""},
-        {"/sys", "2009-December", "", "File: /sys/2009-December.mdb\nReason: ", vbCritical, vbOK, ""},
-        {"", "2009\\December", "", "File: " + at("2009\\December.mdb") + "\nReason: Path not found", vbCritical, vbOK, ""},
-        {"", "2010\\December", "", Success, vbInformation, vbOK, at("2010/December.mdb")},
+        {"/sys", "2009-December", "",
+         "File: /sys/2009-December.mdb\nReason: The folder /sys cannot be written (Permission denied).", vbCritical, vbOK, ""},
+        {"", "2010/December", "", "holds \"/\", which would take the backup out of the chosen folder", vbExclamation, vbOK,
+         ""},
+        {target.path() + "/2010", "../2009-Escape", "", "holds \"/\"", vbExclamation, vbOK, ""},
+        {"", "2009\tDecember", "", "The backup name holds a control character", vbExclamation, vbOK, ""},
+        {"", "2009\\December", "", Success, vbInformation, vbOK, at("2009\\December.mdb")},
         {"", "2009-December", "old backup", "already exists.", vbYesNo + vbExclamation, vbYes, at("2009-December.mdb")},
     };
     for (const Case& c : cases) {
@@ -153,7 +163,8 @@ TEST_F(BackupTest, RefusalsAndFailuresKeepEverything) {
         for (const QString& folder : {target.path(), target.path() + "/2010"})
             for (const QString& e : entries(folder)) EXPECT_FALSE(e.endsWith(".part")) << e.toStdString();
     }
-    EXPECT_EQ(entries(target.path()), QStringList({"2009-December.mdb", "2010"}));
+    EXPECT_EQ(entries(target.path()), QStringList({"2009-December.mdb", "2009\\December.mdb", "2010"}));
+    EXPECT_EQ(entries(target.path() + "/2010"), QStringList());
 }
 
 // The backup goes to the folder opened in the folder list; a single click only selects (and offers
@@ -213,4 +224,59 @@ TEST_F(BackupTest, MakeNewFolderHandsOverTheOpenedFolder) {
     EXPECT_FALSE(isLoaded<frmMkDir>());
     EXPECT_TRUE(form<frmBackup>()->Visible());
     EXPECT_EQ(form<frmBackup>()->Text1->Text(), "20");
+}
+
+// A copy that fails names the reason: a live database that another program holds is in use. Once it is
+// let go, the same press makes the backup.
+TEST_F(BackupTest, DatabaseHeldByAnotherProgramIsSaidInUse) {
+    teachers(2);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(program->databasePath().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
+    frmBackup* w = open();
+    w->Text1->setText("2009-December");
+    expectMsgBox("The backup could not be made.\n\nFile: " + at("2009-December.mdb") +
+                     "\nReason: The salary database is in use by another program (database is locked).",
+                 vbCritical, "Backup");
+    click(w->cmdSave);
+    verifyMsgBoxes();
+    EXPECT_EQ(entries(target.path()), QStringList());
+    EXPECT_TRUE(w->cmdSave->Enabled());
+    sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    expectMsgBox(Success, vbInformation, "Backup");
+    click(w->cmdSave);
+    EXPECT_EQ(teachersIn(at("2009-December.mdb")), "2");
+}
+
+// A name as long as the folder takes works: the copy's temporary file has a short name of its own. The
+// temporary files of a copy that was killed go with the next backup into that folder; those of a copy still
+// running, and other files, stay.
+TEST_F(BackupTest, LongNameAndTemporaryFilesOfAKilledCopy) {
+    teachers(2);
+    const QStringList left = {".tarvo-0badc0de.part", ".tarvo-0badc0de.part-journal", ".tarvo-12345678.part-journal"};
+    const QStringList kept = {".tarvo-feedface.part", "notes.part", ".tarvo-notes"};
+    for (const QString& name : left + kept) {
+        QFile f(at(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("pages of a copy");
+    }
+    const int running = ::open(at(".tarvo-feedface.part").toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(running, 0);
+    ASSERT_EQ(::flock(running, LOCK_EX), 0);
+
+    const QString name = "2026-" + QString(245, 'x');  // 254 characters with ".mdb"
+    frmBackup* w = open();
+    w->Text1->setText(name);
+    expectMsgBox(Success, vbInformation, "Backup");
+    click(w->cmdSave);
+    verifyMsgBoxes();
+    ::close(running);
+    EXPECT_EQ(teachersIn(at(name + ".mdb")), "2");
+    QStringList expected = kept;
+    expected << name + ".mdb";
+    expected.sort();
+    QStringList found = entries(target.path());
+    found.sort();
+    EXPECT_EQ(found, expected);
 }

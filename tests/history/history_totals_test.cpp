@@ -1,5 +1,6 @@
 // The column totals of a backup file: read from the held backup, read-only, the stored Total kept.
 #include "history/HeldBackup.h"
+#include "data/ConnectionStrings.h"
 #include "history/frmFull22.h"
 #include "platform/db/Connection.h"
 #include "records/MainFixture.h"
@@ -123,7 +124,7 @@ TEST_F(HistoryTotalsTest, BackupThatCannotBeOpenedGivesAMessage) {
     const QString noSP = backup("2011-March");
     {
         db::Connection cn;
-        cn.Open("Data Source=" + noSP);
+        cn.Open(data::backupConnectionString(noSP));
         cn.Execute("DROP TABLE SP");
         cn.Close();
     }

@@ -46,7 +46,7 @@ TEST_F(BackupFolderTest, FailuresSayWhyAndKeepTheWindow) {
         {target.path(), "2009", exists, vbInformation},
         {target.path(), "notes", exists, vbInformation},
         {target.path(), "", exists, vbInformation},
-        {target.path(), "2011\\December", "Folder: " + at("2011\\December") + "\nReason: Path not found", vbExclamation},
+        {target.path(), "2011/December", "Folder: " + at("2011/December") + "\nReason: Path not found", vbExclamation},
         {"/sys", "Backups", "Folder: /sys/Backups\nReason: ", vbExclamation},
     };
     for (const auto& c : cases) {
@@ -67,9 +67,14 @@ TEST_F(BackupFolderTest, FailuresSayWhyAndKeepTheWindow) {
     EXPECT_EQ(entries(target.path()), QStringList({"2009", "notes"}));
     // Inside an existing folder, a name with a separator makes the last folder.
     frmMkDir* m = handedOver(target.path());
-    m->Text2->setText("2009\\December");
+    m->Text2->setText("2009/December");
     click(m->Command1);
     EXPECT_TRUE(sys::folderExists(at("2009/December")));
+    // "\" is a character of the name.
+    m = handedOver(target.path());
+    m->Text2->setText("back\\ups");
+    click(m->Command1);
+    EXPECT_EQ(entries(target.path()), QStringList({"2009", "back\\ups", "notes"}));
 }
 
 // The close box only closes the window: the backup window is not shown again.

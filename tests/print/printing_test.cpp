@@ -67,6 +67,14 @@ TEST_F(PrintingTest, PrintedWindowKeepsItsTexts) {
                           "Apply", "Next"})
         EXPECT_TRUE(text.contains(QLatin1String(s))) << s << " in:\n" << text.toStdString();
     EXPECT_TRUE(run("pdfinfo", {job.pdf}).contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts")));
+    // not one picture of the window: an image in the PDF is no more than a control's face
+    const QStringList images = run("pdfimages", {"-list", job.pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    for (const QString& line : images) {
+        const QStringList f = line.simplified().split(u' ');
+        ASSERT_GE(f.size(), 5) << line.toStdString();
+        EXPECT_LT(f[3].toInt(), w->width() / 2) << line.toStdString();
+        EXPECT_LT(f[4].toInt(), w->height() / 2) << line.toStdString();
+    }
 
     // without a job name or orientation: the window's title and the printer's orientation
     sys::printer().setPdfFolder(QString());

@@ -1,5 +1,6 @@
 // The report engine: paging, filling, the program-wide report objects, the preview, printing and PDF.
 #include "platform/db/Connection.h"
+#include "data/ConnectionStrings.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/Preview.h"
 #include "platform/db/RecordsetRows.h"
@@ -273,7 +274,7 @@ TEST_F(ReportTest, BindingCopiesTheRecordsetWithoutMovingIt) {
     for (int i = 1; i <= 3; ++i)
         program.insertSP({{"TeaNo", i}, {"Name", QStringLiteral("Teacher %1").arg(i)}, {"FAmount", 1000 * i + 0.5}, {"PSNo", "P" + QString::number(i)}});
     db::Connection cn;
-    cn.Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + program.databasePath() + ";Persist Security Info=False");
+    cn.Open(data::backupConnectionString(program.databasePath()));
     db::Recordset rs;
     rs.setCursorLocation(db::adUseClient);
     rs.Open("SELECT * FROM SP ORDER BY TeaNo", cn, db::adOpenStatic, db::adLockOptimistic);
@@ -397,6 +398,69 @@ TEST_F(ReportTest, PdfHoldsTheFormattedValues) {
         ADD_FAILURE() << "no error";
     } catch (const vb::Error& e) {
         EXPECT_EQ(e.number(), 75);
+    }
+}
+
+// A one-line box too narrow for its text prints it narrowed, down to 70 %, and cuts only beyond that;
+// the PDF keeps it as text. Widths are the words' extents in the PDF, in twips.
+TEST_F(ReportTest, OneLineTextNarrowsBeforeItIsCut) {
+    struct Case {
+        const char* name;
+        Align align;
+        int width;              // of the box
+        const char* field;
+        double scale;           // expected, of the text's natural width; 0: narrowed to its box
+    } cases[] = {
+        {"Text1", Align::Left, 570, "PSNo", 0},
+        {"Text2", Align::Right, 570, "PSNo", 0},
+        {"Text3", Align::Center, 570, "PSNo", 0},
+        {"Text4", Align::Left, 1440, "PSNo", 1},       // fits: as it is
+        {"Text5", Align::Left, 570, "Twice", 0.7},     // too wide even at 70 %: narrowed, then cut
+    };
+    Layout l{"NARROW", "Narrow", 9000, {1440, 1440, 1000, 1000}};
+    std::vector<Control> boxes;
+    int top = 0;
+    for (const Case& c : cases) {
+        Control t = text(c.name, c.field, 0, top, c.width, 285);
+        t.align = c.align;
+        boxes.push_back(t);
+        top += 570;
+    }
+    boxes.push_back(text("Text9", "Twice", 0, top, 4000, 285));  // the long text at its own width
+    l.sections = {{"Section1", top + 285, boxes, Font{"Arial", 9}}};
+    Report r(l);
+    r.setDataSource(Rows({"PSNo", "Twice"}, {{vb::Value("PS1010"), vb::Value("PS1010 PS1010")}}));
+    const Document doc = r.paginate();
+    const QString path = tmp.filePath("narrow.pdf");
+    r.exportPdf(path);
+
+    // the words of each box, by their line on the page
+    const std::vector<PdfWord> words = pdfWords(path);
+    auto extent = [&](const Item& box) {
+        QRectF all;
+        for (const PdfWord& w : words)
+            if (std::abs(w.box.center().y() - (box.rect.y() + 142)) < 142) all = all.isNull() ? w.box : all.united(w.box);
+        return all;
+    };
+    const Page& page = doc.pages.at(0);
+    const double psNatural = extent(*page.find("Text4")).width(), twiceNatural = extent(*page.find("Text9")).width();
+    ASSERT_GT(psNatural, 600) << "PS1010 is wider than 570 twips in Arial 9";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Item& box = *page.find(c.name);
+        const QRectF drawn = extent(box);
+        QStringList texts;
+        for (const PdfWord& w : words)
+            if (drawn.contains(w.box.center())) texts << w.text;
+        EXPECT_EQ(texts.join(' '), box.text) << "every character stays text in the PDF";
+        const double natural = QLatin1String(c.field) == QLatin1String("PSNo") ? psNatural : twiceNatural;
+        if (c.scale == 0) {
+            EXPECT_GE(drawn.left(), box.rect.left() - 2);
+            EXPECT_LE(drawn.right(), box.rect.left() + box.rect.width() + 2);
+            EXPECT_NEAR(drawn.width(), box.rect.width(), 20) << "narrowed just enough";
+        } else {
+            EXPECT_NEAR(drawn.width(), natural * c.scale, 10);
+        }
     }
 }
 

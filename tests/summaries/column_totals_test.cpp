@@ -138,8 +138,11 @@ public:
 
 protected:
     const summaries::ColumnTotalsSetup& setup() const override {
-        static const summaries::ColumnTotalsSetup s{[] { return data::backupConnectionString(gBackup); },
-                                                    db::adModeRead, &summaries::columnTotalsPass, false};
+        static const summaries::ColumnTotalsSetup s{[](db::Connection& con) {
+                                                        con.setMode(db::adModeRead);
+                                                        con.Open(data::backupConnectionString(gBackup));
+                                                    },
+                                                    &summaries::columnTotalsPass, false};
         return s;
     }
 };

@@ -3,9 +3,14 @@
 
 #include "admin/frmLogin.h"
 #include "data/SalaryRecord.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/RecordsetRows.h"
 #include "platform/report/Preview.h"
+#include "platform/report/Render.h"
 #include "platform/sys/Printer.h"
 #include "summaries/Layouts.h"
+#include "support/PdfText.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -357,4 +362,69 @@ TEST_F(LettersTest, CommercialLetterToPdf) {
     const QString t = exportedPdfText(DR2().preview(), 1);
     for (const char* s : {"Commercial Bank", "Kandy", "45678.90", "8001234567", "Green Hill College", "Teacher List"})
         EXPECT_TRUE(t.contains(s)) << s << "\n" << t.toStdString();
+}
+
+// Six-character pay sheet numbers, four-figure teacher numbers, the longest title and three-figure page
+// numbers print whole on every list, letter and schedule: each is one word of the PDF, inside its box,
+// clear of the words beside it. The first page and the hundredth are checked.
+TEST_F(LettersTest, LongNumbersPrintWholeOnEveryList) {
+    program->exec("WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE i < 6999) "
+                  "INSERT INTO SP (TeaNo, Name, Title, PSNo, Bank, AccNum, FAmount, Welfare, LoanSchIII, LoanSchIV, "
+                  "Gurusetha, Dedu1, Dedu2, BS) "
+                  "SELECT i, 'Teacher ' || i, 'Miss. ', 'PS1010', 'BOC', '8001234567', 25000.5, 150, 1200, 800, 300, "
+                  "2450, 27450.5, 24000 FROM n");
+    db::Connection cn;
+    cn.Open({QString(), program->databasePath()});
+    db::Recordset rs;
+    rs.setCursorLocation(db::adUseClient);
+    rs.Open("SELECT * FROM SP ORDER BY TeaNo", cn, db::adOpenStatic, db::adLockOptimistic);
+
+    std::vector<report::Report*> layouts = allLetters();
+    for (report::Report* r : {&DR15(), &DR151(), &DR1(), &DR6(), &DR16(), &DR17()}) layouts.push_back(r);
+    static const QRegularExpression teacherNumber("^\\d{4}$");
+    QTemporaryDir dir;
+    for (report::Report* r : layouts) {
+        SCOPED_TRACE(r->name().toStdString());
+        r->setDataSource(db::RecordsetRows(rs));
+        Document doc = r->paginate(r->name() == "DR6" ? sys::Printer::Landscape : sys::Printer::Portrait);
+        ASSERT_GE(doc.pages.size(), 100u);
+        doc.pages = {doc.pages[0], doc.pages[99]};
+        const QString pdf = dir.filePath(r->name() + ".pdf");
+        report::writePdf(doc, pdf);
+        const std::vector<PdfWord> words = pdfWords(pdf);
+
+        const auto expectWhole = [&](int page, const report::Item& it) {
+            SCOPED_TRACE(it.name.toStdString() + " \"" + it.text.toStdString() + "\"");
+            const auto onLine = [&](const PdfWord& w) {
+                return w.page == page && w.box.center().y() > it.rect.top() && w.box.center().y() < it.rect.top() + 285;
+            };
+            const PdfWord* own = nullptr;
+            for (const PdfWord& w : words)
+                if (onLine(w) && w.text == it.text.trimmed() && w.box.right() > it.rect.left() &&
+                    w.box.left() < it.rect.left() + it.rect.width())
+                    own = &w;
+            ASSERT_TRUE(own) << "one word of its own";
+            EXPECT_GE(own->box.left(), it.rect.left() - 2);
+            EXPECT_LE(own->box.right(), it.rect.left() + it.rect.width() + 2);
+            for (const PdfWord& w : words)
+                if (&w != own && onLine(w))
+                    EXPECT_FALSE(w.box.left() < own->box.right() && w.box.right() > own->box.left()) << "runs into " << w.text.toStdString();
+        };
+        int paySheets = 0;
+        for (const report::Item& it : doc.pages[0].items) {
+            if (it.text == "PS1010") ++paySheets;
+            if (it.section == report::kDetail &&
+                (it.text == "PS1010" || it.text == "Miss. " || teacherNumber.match(it.text).hasMatch()))
+                expectWhole(1, it);
+        }
+        EXPECT_GT(paySheets, 0);
+        int footers = 0;
+        for (const report::Item& it : doc.pages[1].items)
+            if (it.section == report::kPageFooter && it.kind == report::Item::Text && !it.text.contains(' ') &&
+                !it.text.isEmpty()) {
+                expectWhole(2, it);
+                ++footers;
+            }
+        EXPECT_GE(footers, r->name() == "DR17" ? 2 : 4);
+    }
 }

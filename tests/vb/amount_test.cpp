@@ -89,3 +89,42 @@ TEST(AmountText, RoundingAndWholePart) {
     EXPECT_EQ(Amount::fromText("5.25").floor(), Amount::fromWhole(5));
     EXPECT_EQ(Amount::fromText("922337203685477.5807").roundedToCents().units(), 9'223'372'036'854'775'800);
 }
+
+// The ends of the range: what cannot be held is an overflow (error 6), never a wrapped number.
+TEST(AmountText, EndsOfTheRange) {
+    const Amount max = Amount::fromUnits(std::numeric_limits<qint64>::max());
+    const Amount min = Amount::fromUnits(std::numeric_limits<qint64>::min());
+    const qint64 lastWhole = 922'337'203'685'477;
+    auto overflows = [](auto&& f) {
+        try {
+            f();
+        } catch (const Error& e) {
+            return e.number() == ErrOverflow;
+        }
+        return false;
+    };
+
+    EXPECT_EQ(max.floor(), Amount::fromWhole(lastWhole));
+    EXPECT_EQ(Amount::fromWhole(-lastWhole).floor(), Amount::fromWhole(-lastWhole));
+    EXPECT_EQ(Amount::fromText("-922337203685476.5").floor(), Amount::fromWhole(-lastWhole));
+    EXPECT_TRUE(overflows([&] { return min.floor(); }));
+    EXPECT_TRUE(overflows([] { return Amount::fromText("-922337203685477.0001").floor(); }));
+
+    EXPECT_EQ(max.aboveFloor().units(), 5807);
+    EXPECT_EQ(min.aboveFloor().units(), 4192);
+    EXPECT_EQ(Amount::fromText("-5.25").aboveFloor(), Amount::fromText("0.75"));
+    EXPECT_EQ(Amount::fromText("5.25").aboveFloor(), Amount::fromText("0.25"));
+
+    EXPECT_EQ(min.roundedToCents().units(), -9'223'372'036'854'775'800);
+    EXPECT_EQ(Amount::fromWhole(lastWhole).units(), 9'223'372'036'854'770'000);
+    EXPECT_EQ(Amount::fromWhole(-lastWhole).units(), -9'223'372'036'854'770'000);
+    EXPECT_TRUE(overflows([&] { return Amount::fromWhole(lastWhole + 1); }));
+    EXPECT_TRUE(overflows([&] { return Amount::fromWhole(-lastWhole - 1); }));
+    EXPECT_TRUE(overflows([] { return Amount::fromWhole(std::numeric_limits<qint64>::min()); }));
+
+    EXPECT_EQ((min - min).units(), 0);
+    EXPECT_EQ(max - Amount::fromUnits(1), Amount::fromUnits(std::numeric_limits<qint64>::max() - 1));
+    EXPECT_TRUE(overflows([&] { return max - Amount::fromUnits(-1); }));
+    EXPECT_TRUE(overflows([&] { return min - Amount::fromUnits(1); }));
+    EXPECT_TRUE(overflows([&] { return Amount() - min; }));
+}

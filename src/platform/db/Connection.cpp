@@ -4,8 +4,12 @@
 #include "platform/db/Statement.h"
 #include "platform/vb/Value.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
 
 namespace db {
 
@@ -14,6 +18,8 @@ struct ConnectionData {
     sqlite3* db = nullptr;
     int cursorLocation = adUseServer;
     int mode = adModeUnknown;
+    int timeLimit = 0;  // seconds; 0: none
+    std::chrono::steady_clock::time_point deadline;
     QString path;
 
     void close() {
@@ -22,6 +28,21 @@ struct ConnectionData {
         path.clear();
     }
     ~ConnectionData() { close(); }
+
+    void startClock() { deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeLimit); }
+    // The limit on the open handle: a statement past its deadline is interrupted, and a file held locked by
+    // another program is waited for no longer than the limit.
+    void applyLimit() {
+        if (!db) return;
+        constexpr int DefaultWaitMs = 5000;
+        sqlite3_busy_timeout(db, timeLimit > 0 ? std::min(DefaultWaitMs, timeLimit * 1000) : DefaultWaitMs);
+        if (timeLimit > 0)
+            sqlite3_progress_handler(db, 1000, [](void* self) -> int {
+                return std::chrono::steady_clock::now() > static_cast<ConnectionData*>(self)->deadline ? 1 : 0;
+            }, this);
+        else
+            sqlite3_progress_handler(db, 0, nullptr, nullptr);
+    }
 };
 }  // namespace detail
 
@@ -31,26 +52,7 @@ namespace {
 
 QString quoted(const QString& path) { return QLatin1Char('\'') + path + QLatin1Char('\''); }
 
-QString unquote(QString v) {
-    v = v.trimmed();
-    if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) && v.back() == v.front())
-        v = v.mid(1, v.size() - 2);
-    return v;
-}
-
 }  // namespace
-
-QString dataSourcePath(const QString& connectionString) {
-    for (const QString& part : connectionString.split(QLatin1Char(';'))) {
-        const int eq = part.indexOf(QLatin1Char('='));
-        if (eq < 0) continue;  // the bare "Jet OLEDB" and empty pieces carry nothing
-        if (part.left(eq).trimmed().compare(QLatin1String("Data Source"), Qt::CaseInsensitive) == 0) {
-            QString path = unquote(part.mid(eq + 1));
-            if (!path.isEmpty()) return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        }
-    }
-    fail(vb::ErrDatabase, QStringLiteral("The connection string names no database file (Data Source)."));
-}
 
 Connection::Connection() : d_(std::make_shared<detail::ConnectionData>()) {}
 
@@ -58,10 +60,16 @@ int Connection::CursorLocation() const { return d_->cursorLocation; }
 void Connection::setCursorLocation(int location) { d_->cursorLocation = location; }
 int Connection::Mode() const { return d_->mode; }
 void Connection::setMode(int mode) { d_->mode = mode; }
+int Connection::CommandTimeout() const { return d_->timeLimit; }
+void Connection::setCommandTimeout(int seconds) {
+    d_->timeLimit = std::max(0, seconds);
+    d_->applyLimit();
+}
 
-void Connection::Open(const QString& connectionString, const QString&, const QString&, int) {
+void Connection::Open(const ConnectionString& connectionString, const QString&, const QString&, int) {
     if (d_->db) fail(ErrObjectOpen, QStringLiteral("Operation is not allowed when the object is open."));
-    const QString path = dataSourcePath(connectionString);
+    const QString path = connectionString.file;
+    if (path.isEmpty()) fail(vb::ErrDatabase, QStringLiteral("The connection string names no database file."));
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile()) fail(vb::ErrDatabase, QStringLiteral("Could not find file %1.").arg(quoted(path)));
     if (!info.isReadable())
@@ -72,19 +80,26 @@ void Connection::Open(const QString& connectionString, const QString&, const QSt
     sqlite3* db = nullptr;
     // Never SQLITE_OPEN_CREATE: a missing file must stay missing.
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 5000);
+        d_->db = db;
+        d_->applyLimit();
+        d_->startClock();
         sqlite3_extended_result_codes(db, 0);
         // Room for the salary table of a large school, so that a search reads it from memory and not
         // again from the file (the page cache stays while the file is unchanged).
         sqlite3_exec(db, "PRAGMA cache_size = -8192", nullptr, nullptr, nullptr);
         rc = sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
+        d_->db = nullptr;
     }
     if (rc != SQLITE_OK) {
         const QString why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
         sqlite3_close_v2(db);
         if (rc == SQLITE_NOTADB) fail(vb::ErrDatabase, QStringLiteral("Unrecognized database format %1.").arg(quoted(path)));
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            fail(ErrFileInUse, QStringLiteral("The database file %1 is in use by another program.").arg(quoted(path)));
+        if (rc == SQLITE_INTERRUPT)
+            fail(ErrTimeLimit, QStringLiteral("The database file %1 took too long to open.").arg(quoted(path)));
         fail(vb::ErrDatabase, QStringLiteral("Cannot open the database file %1: %2.").arg(quoted(path), why));
     }
     d_->db = db;
@@ -94,7 +109,7 @@ void Connection::Open(const QString& connectionString, const QString&, const QSt
 int Connection::Execute(const QString& sql, int) {
     if (!d_->db) fail(vb::ErrObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
     detail::Statement s;
-    detail::prepareOne(d_->db, toSqlite(sql), s);
+    detail::prepareOne(beginStatement(), toSqlite(sql), s);
     if (!s.st) return 0;  // nothing but blanks
     int rc;
     while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {}
@@ -128,7 +143,17 @@ bool prepareOne(sqlite3* db, const QString& sql, Statement& s, bool throwing) {
     return true;
 }
 
-void failDb(sqlite3* db) { fail(vb::ErrDatabase, QString::fromUtf8(sqlite3_errmsg(db))); }
+void failDb(sqlite3* db) {
+    switch (sqlite3_errcode(db)) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        fail(ErrFileInUse, QStringLiteral("The database file %1 is in use by another program.")
+                               .arg(quoted(QString::fromUtf8(sqlite3_db_filename(db, "main")))));
+    case SQLITE_INTERRUPT:
+        fail(ErrTimeLimit, QStringLiteral("The database took too long to answer: the statement was stopped."));
+    default: fail(vb::ErrDatabase, QString::fromUtf8(sqlite3_errmsg(db)));
+    }
+}
 
 }  // namespace detail
 
@@ -140,5 +165,9 @@ void Connection::Close() {
 int Connection::State() const { return d_->db ? adStateOpen : adStateClosed; }
 QString Connection::DataSource() const { return d_->path; }
 sqlite3* Connection::handle() const { return d_->db; }
+sqlite3* Connection::beginStatement() const {
+    d_->startClock();
+    return d_->db;
+}
 
 }  // namespace db

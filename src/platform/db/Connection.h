@@ -1,5 +1,5 @@
 #pragma once
-// A connection to the program's database file, opened from a desktop-database connection string.
+// A connection to a database file, opened from a connection string and the file it names.
 // Connection objects are references: copies share one connection (as "Set cn2 = cn" would).
 
 #include <QString>
@@ -23,11 +23,17 @@ enum DbErrorNumber : int {
     ErrNotUpdatable = 3251,         // the recordset or field cannot be changed
     ErrObjectOpen = 3705,           // operation not allowed while open
     ErrConnectionNotUsable = 3709,  // no open connection for the operation
+    ErrFileInUse = 3045,            // another program holds the file locked
+    ErrTimeLimit = -2147217871,     // a statement ran past the connection's time limit and was stopped
 };
 
-// The database file named by "Data Source=" in a connection string, with "\" turned into "/".
-// Keys are compared without regard to case; throws vb::Error when no data source is named.
-QString dataSourcePath(const QString& connectionString);
+// A connection string as a window spells it, and the database file it names, carried beside it as a path.
+// The file is opened by that path alone and never read back out of the text, so a folder or file name may
+// hold ";", "\" or quotes.
+struct ConnectionString {
+    QString text;
+    QString file;
+};
 
 namespace detail { struct ConnectionData; }
 
@@ -41,11 +47,16 @@ public:
     int Mode() const;
     void setMode(int mode);
 
-    // Opens the file named by the connection string. Provider, "Persist Security Info", the database
-    // password and the bare "Jet OLEDB" are accepted and ignored, as are user, password and options.
-    // A missing, unreadable or non-database file is refused with vb::Error naming the file; no file
-    // is ever created. Throws 3705 when already open.
-    void Open(const QString& connectionString, const QString& user = QString(),
+    // The longest a statement may run, in seconds, before it is stopped with ErrTimeLimit; 0 (the
+    // default): no limit. The limit also bounds the wait for a file another program holds locked.
+    int CommandTimeout() const;
+    void setCommandTimeout(int seconds);
+
+    // Opens the file of the connection string; the text's settings (provider, the database password, the
+    // bare "Jet OLEDB") are accepted and ignored, as are user, password and options. A missing,
+    // unreadable or non-database file is refused with vb::Error naming the file, a file another program
+    // holds locked with ErrFileInUse; no file is ever created. Throws 3705 when already open.
+    void Open(const ConnectionString& connectionString, const QString& user = QString(),
               const QString& password = QString(), int options = -1);
     // Runs a statement (desktop spellings translated); returns the number of rows it changed.
     int Execute(const QString& sql, int options = -1);
@@ -56,6 +67,8 @@ public:
     bool isSameAs(const Connection& other) const { return d_ == other.d_; }
 
     sqlite3* handle() const;  // the open SQLite handle, or nullptr
+    // The open handle for a statement about to run: the statement's time limit starts now.
+    sqlite3* beginStatement() const;
 
 private:
     std::shared_ptr<detail::ConnectionData> d_;

@@ -230,7 +230,7 @@ void bind(sqlite3_stmt* st, int i, const vb::Value& v) {
 QString ident(const QString& name) { return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); }
 
 void fetch(RecordsetData& d) {
-    sqlite3* db = d.connection ? d.connection->handle() : nullptr;
+    sqlite3* db = d.connection ? d.connection->beginStatement() : nullptr;
     if (!db) failNoConnection();
     const QString sql = toSqlite(d.source);
     const SimpleSelect simple = simpleSelect(sql);
@@ -493,7 +493,7 @@ void Recordset::Update() {
     requireCurrent(d);
     if (d.edit == RecordsetData::None) return;
     if (d.lockType == adLockReadOnly || d.table.isEmpty()) failNotUpdatable();
-    sqlite3* db = d.connection ? d.connection->handle() : nullptr;
+    sqlite3* db = d.connection ? d.connection->beginStatement() : nullptr;
     if (!db) failNoConnection();
     const bool adding = d.edit == RecordsetData::Adding;
     if (!adding && d.changes.empty()) {

@@ -1,7 +1,6 @@
 #include "platform/forms/Buttons.h"
 
 #include "platform/forms/Form.h"
-#include "platform/sys/Files.h"
 #include "platform/vb/Value.h"
 
 #include <QCheckBox>
@@ -24,7 +23,7 @@ QString CommandButton::Caption() const { return button_->text(); }
 void CommandButton::setCaption(const QString& c) { button_->setText(c); }
 bool CommandButton::setPicture(const QString& path) {
     QPixmap p;
-    if (!p.load(sys::localPath(path))) return false;
+    if (!p.load(path)) return false;
     setPicture(p);
     return true;
 }

@@ -63,7 +63,7 @@ PathList::PathList(QWidget* parent) : ListControl(parent), path_(QDir::currentPa
 
 DirListBox::DirListBox(QWidget* parent) : PathList(parent) { fill(); }
 void DirListBox::setPath(const QString& p) {
-    QString path = QDir::cleanPath(sys::localPath(p));
+    QString path = QDir::cleanPath(p);
     if (path.isEmpty()) path = QStringLiteral("/");
     const QFileInfo fi(path);
     if (!fi.isDir()) {
@@ -120,7 +120,7 @@ void DirListBox::userDblClick(int i) {
 
 FileListBox::FileListBox(QWidget* parent) : PathList(parent) { refresh(); }
 void FileListBox::setPath(const QString& p) {
-    const QString path = QDir::cleanPath(sys::localPath(p));
+    const QString path = QDir::cleanPath(p);
     if (!QFileInfo(path).isDir()) throw vb::Error(sys::ErrPathNotFound, QStringLiteral("Path not found"));
     if (path == path_) return;
     path_ = path;

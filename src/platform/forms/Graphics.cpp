@@ -1,6 +1,5 @@
 #include "platform/forms/Graphics.h"
 
-#include "platform/sys/Files.h"
 #include "platform/vb/Value.h"
 
 #include <QFileInfo>
@@ -80,11 +79,10 @@ void Image::LoadPicture(const QString& path) {
         clearPicture();
         return;
     }
-    const QString local = sys::localPath(path);
-    if (!local.startsWith(QLatin1Char(':')) && !QFileInfo(local).isFile())
+    if (!path.startsWith(QLatin1Char(':')) && !QFileInfo(path).isFile())
         throw vb::Error(53, QStringLiteral("File not found"));
     QPixmap p;
-    if (!p.load(local)) throw vb::Error(481, QStringLiteral("Invalid picture"));
+    if (!p.load(path)) throw vb::Error(481, QStringLiteral("Invalid picture"));
     setPicture(p);
 }
 bool Image::tryLoadPicture(const QString& path) {

@@ -3,9 +3,14 @@
 #include "platform/forms/Form.h"
 #include "platform/sys/ProgramFolder.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
 #include <cstdio>
 
 namespace forms {
@@ -20,6 +25,9 @@ struct ButtonSet {
     QList<QPair<QMessageBox::StandardButton, int>> buttons;
 };
 
+// The answer a button gives.
+constexpr const char* kAnswer = "vbAnswer";
+
 ButtonSet buttonsOf(int style) {
     switch (style & 7) {
     case vbOKCancel: return {{{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}};
@@ -33,6 +41,19 @@ ButtonSet buttonsOf(int style) {
     }
 }
 }  // namespace
+
+int titleBarWidth(const QString& title) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int text = QFontMetrics(font).horizontalAdvance(title);
+    const int bar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    // A window manager's title font may run a quarter wider; the icon and three buttons are each about
+    // as wide as the bar is high, with half a bar's margin at each end.
+    int width = text + text / 4 + 5 * bar;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+    return width;
+}
 
 void setMsgBoxResponder(MsgBoxResponder r) { responder() = std::move(r); }
 
@@ -52,6 +73,14 @@ int MsgBox(const QString& text, int style, const QString& title) {
         std::fprintf(stderr, "MsgBox without a responder: %s\n", qPrintable(text));
         return safeAnswer(style);
     }
+    Form* owner = activeForm();
+    const auto box = msgBoxDialog(call, owner && owner->isVisible() ? owner : nullptr);
+    box->exec();
+    const QAbstractButton* clicked = box->clickedButton();
+    return clicked ? clicked->property(kAnswer).toInt() : safeAnswer(style);
+}
+
+std::unique_ptr<QMessageBox> msgBoxDialog(const MsgBoxCall& call, QWidget* parent) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (call.icon()) {
     case vbCritical: icon = QMessageBox::Critical; break;
@@ -60,20 +89,24 @@ int MsgBox(const QString& text, int style, const QString& title) {
     case vbInformation: icon = QMessageBox::Information; break;
     default: break;
     }
-    Form* owner = activeForm();
-    QMessageBox box(icon, call.title, text, QMessageBox::NoButton, owner && owner->isVisible() ? owner : nullptr);
-    const ButtonSet set = buttonsOf(style);
+    auto box = std::make_unique<QMessageBox>(icon, call.title, call.text, QMessageBox::NoButton, parent);
+    const ButtonSet set = buttonsOf(call.style);
     QList<QAbstractButton*> made;
-    for (const auto& b : set.buttons) made << box.addButton(b.first);
-    const int def = (style >> 8) & 3;
-    if (def < made.size()) box.setDefaultButton(static_cast<QPushButton*>(made[def]));
-    const int esc = safeAnswer(style);
+    for (const auto& b : set.buttons) {
+        made << box->addButton(b.first);
+        made.back()->setProperty(kAnswer, b.second);
+    }
+    const int def = (call.style >> 8) & 3;
+    if (def < made.size()) box->setDefaultButton(static_cast<QPushButton*>(made[def]));
+    const int esc = safeAnswer(call.style);
     for (int i = 0; i < set.buttons.size(); ++i)
-        if (set.buttons[i].second == esc && ((style & 7) != vbYesNo)) box.setEscapeButton(made[i]);
-    box.exec();
-    for (int i = 0; i < made.size(); ++i)
-        if (box.clickedButton() == made[i]) return set.buttons[i].second;
-    return esc;
+        if (set.buttons[i].second == esc && call.buttons() != vbYesNo) box->setEscapeButton(made[i]);
+    // The box sizes itself to its layout when shown: a row as wide as the title bar needs keeps the
+    // title whole.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(titleBarWidth(call.title), 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
 }
 
 }  // namespace forms

@@ -5,6 +5,10 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
+
+class QMessageBox;
+class QWidget;
 
 namespace forms {
 
@@ -26,6 +30,13 @@ struct MsgBoxCall {
 
 // Shows a modal box: text, style (buttons + icon + default button), title (empty: the application title).
 int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
+
+// The dialog MsgBox runs when no responder answers: the buttons of the style (each button's "vbAnswer"
+// property holds its answer), its default and Esc buttons, its icon, and a width that keeps the title
+// whole in the title bar.
+std::unique_ptr<QMessageBox> msgBoxDialog(const MsgBoxCall& call, QWidget* parent = nullptr);
+// The width a title bar needs to show the title whole: the text, the window's icon and buttons.
+int titleBarWidth(const QString& title);
 
 // Replaces the dialog (tests). An empty responder restores the dialog.
 using MsgBoxResponder = std::function<int(const MsgBoxCall&)>;

@@ -3,6 +3,7 @@
 #include "platform/sys/Printer.h"
 #include "platform/vb/Value.h"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -13,6 +14,7 @@ namespace report {
 namespace {
 constexpr double kTwipsPerInch = 1440.0;
 constexpr int kRuleWidth = 15;  // one screen pixel
+constexpr qreal kNarrowest = 0.7;  // the least horizontal scale of a line that does not fit its box
 
 // The picture's own size in twips (from its resolution, else 15 twips a pixel).
 QSizeF naturalSize(const QImage& img) {
@@ -39,6 +41,23 @@ void drawPicture(QPainter& p, const Item& it) {
         p.restore();
         break;
     }
+}
+
+// One line of text in its box. A line wider than the box is narrowed to fit, a rule's width short of
+// the edge it would cross (so it does not touch the next box's text), down to kNarrowest of its width,
+// and cut at the box's edges beyond that. Blanks at its end take no room.
+void drawOneLine(QPainter& p, const QRect& box, int align, const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace()) --end;
+    const qreal width = QFontMetricsF(p.font(), p.device()).horizontalAdvance(text.left(end));
+    if (width <= box.width()) {
+        p.drawText(box, align, text);
+        return;
+    }
+    const qreal scale = std::max(kNarrowest, (box.width() - kRuleWidth) / width);
+    p.translate(box.x(), 0);
+    p.scale(scale, 1);
+    p.drawText(QRectF(0, box.y(), box.width() / scale, box.height()), align, text);
 }
 }  // namespace
 
@@ -72,14 +91,18 @@ void renderPage(QPainter& p, const Page& page) {
             }
             p.setPen(Qt::black);
             const int h = it.align == Align::Right ? Qt::AlignRight : it.align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
-            // A box of one line prints one line, cut at its edges; a taller box wraps its words into the
-            // lines it holds. A font taller than its box prints whole. Nothing runs into the next row.
+            // A box of one line prints one line, narrowed when it is too wide (drawOneLine); a taller box
+            // wraps its words into the lines it holds. A font taller than its box prints whole. Nothing
+            // runs into the next row or past the box's edges.
             const int spacing = p.fontMetrics().lineSpacing();
             const int lines = std::max(1, it.rect.height() / std::max(1, spacing));
             const QRect room(it.rect.x(), it.rect.y(), it.rect.width(), lines * spacing);
             p.save();
             p.setClipRect(room, Qt::IntersectClip);
-            p.drawText(room, h | Qt::AlignTop | (lines > 1 ? Qt::TextWordWrap : 0), it.text);
+            if (lines > 1)
+                p.drawText(room, h | Qt::AlignTop | Qt::TextWordWrap, it.text);
+            else
+                drawOneLine(p, room, h | Qt::AlignTop, it.text);
             p.restore();
             break;
         }

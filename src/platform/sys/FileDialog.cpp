@@ -34,7 +34,7 @@ bool FileDialog::ShowOpen() {
         chosen = responder()(call);
     } else {
         QFileDialog dlg(QApplication::activeWindow(), DialogTitle.isEmpty() ? QStringLiteral("Open") : DialogTitle,
-                        InitDir.isEmpty() ? CurDir() : localPath(InitDir));
+                        InitDir.isEmpty() ? CurDir() : InitDir);
         dlg.setFileMode(QFileDialog::ExistingFile);
         dlg.setAcceptMode(QFileDialog::AcceptOpen);
         const QStringList filters = qtNameFilters(Filter);

@@ -13,18 +13,11 @@
 
 namespace sys {
 
-QString localPath(const QString& path) {
-    QString p = path;
-    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return p;
-}
-
 namespace {
 [[noreturn]] void fail(int number, const QString& text) { throw vb::Error(number, text); }
 }  // namespace
 
-void CopyFile(const QString& source, const QString& target, bool overwrite) {
-    const QString src = localPath(source), dst = localPath(target);
+void CopyFile(const QString& src, const QString& dst, bool overwrite) {
     if (!QFileInfo(src).isFile()) fail(ErrFileNotFound, QStringLiteral("File not found"));
     const QFileInfo to(dst);
     if (dst.isEmpty() || dst.endsWith(QLatin1Char('/')) || to.isDir())
@@ -53,7 +46,7 @@ void CopyFile(const QString& source, const QString& target, bool overwrite) {
 }
 
 void MkDir(const QString& path) {
-    const QString p = QDir::cleanPath(localPath(path));
+    const QString p = QDir::cleanPath(path);
     if (QFileInfo(p).exists()) fail(ErrPathFileAccess, QStringLiteral("Path/File access error"));
     if (::mkdir(QFile::encodeName(p).constData(), 0777) == 0) return;
     const int err = errno;
@@ -70,16 +63,16 @@ void MkDir(const QString& path) {
 
 bool sameFile(const QString& a, const QString& b) {
     std::error_code ec;
-    const bool same = std::filesystem::equivalent(QFile::encodeName(localPath(a)).toStdString(),
-                                                  QFile::encodeName(localPath(b)).toStdString(), ec);
+    const bool same = std::filesystem::equivalent(QFile::encodeName(a).toStdString(),
+                                                  QFile::encodeName(b).toStdString(), ec);
     return !ec && same;
 }
 
-bool fileExists(const QString& path) { return QFileInfo(localPath(path)).isFile(); }
-bool folderExists(const QString& path) { return QFileInfo(localPath(path)).isDir(); }
+bool fileExists(const QString& path) { return QFileInfo(path).isFile(); }
+bool folderExists(const QString& path) { return QFileInfo(path).isDir(); }
 
 QStringList filesIn(const QString& folder, const QString& patterns) {
-    QDir d(localPath(folder));
+    QDir d(folder);
     QStringList filters = patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (QString& f : filters) f = f.trimmed();
     if (filters.isEmpty()) filters << QStringLiteral("*");
@@ -87,7 +80,7 @@ QStringList filesIn(const QString& folder, const QString& patterns) {
 }
 
 QStringList foldersIn(const QString& folder) {
-    return QDir(localPath(folder)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
 }
 
 QString CurDir() { return QDir::currentPath(); }

@@ -1,5 +1,5 @@
 #pragma once
-// Files and folders as the program names them. Paths may use the Windows separator "\": it is read as "/".
+// Files and folders as the program names them. A path is taken as it is: "\" is a character of a name.
 // Failures throw vb::Error with the numbers the program expects.
 
 #include <QString>
@@ -18,9 +18,6 @@ enum FileError : int {
     ErrPathFileAccess = 75,
     ErrPathNotFound = 76,
 };
-
-// "C:\x\y" style separators to "/"; other text unchanged.
-QString localPath(const QString& path);
 
 // Copies a file. Throws 53 when the source is missing, 58 when the target exists and overwrite is
 // false, 76 when the target folder does not exist, 70 when the target cannot be written.

@@ -78,9 +78,32 @@ Amount Amount::roundedToCents() const {
     return Amount(units_ - r);
 }
 
+namespace {
+[[noreturn]] void overflow() { throw Error(ErrOverflow, QStringLiteral("Overflow")); }
+}  // namespace
+
+Amount Amount::fromWhole(qint64 whole) {
+    qint64 u = 0;
+    if (__builtin_mul_overflow(whole, Scale, &u)) overflow();
+    return Amount(u);
+}
+
+Amount operator-(Amount a, Amount b) {
+    qint64 u = 0;
+    if (__builtin_sub_overflow(a.units_, b.units_, &u)) overflow();
+    return Amount(u);
+}
+
 Amount Amount::floor() const {
+    const qint64 whole = units_ - units_ % Scale;  // toward zero: always in range
+    if (units_ >= whole) return Amount(whole);
+    if (whole < std::numeric_limits<qint64>::min() + Scale) overflow();
+    return Amount(whole - Scale);
+}
+
+Amount Amount::aboveFloor() const {
     const qint64 r = units_ % Scale;
-    return Amount(units_ - r - (r < 0 ? Scale : 0));
+    return Amount(r < 0 ? r + Scale : r);
 }
 
 QString Format(Amount amount, const QString& pattern) {

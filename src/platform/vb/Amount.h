@@ -13,7 +13,8 @@ public:
 
     Amount() = default;
     static constexpr Amount fromUnits(qint64 tenThousandths) { return Amount(tenThousandths); }
-    static constexpr Amount fromWhole(qint64 whole) { return Amount(whole * Scale); }
+    // Whole rupees; Error 6 (overflow) beyond the range.
+    static Amount fromWhole(qint64 whole);
 
     // Reads text in the grammar of CDbl (blanks around, a sign, "," grouping, one ".", an exponent),
     // exactly, never through a double; more than four decimals round half to even. Text that is not a
@@ -27,12 +28,16 @@ public:
 
     // Rounded to whole cents, an exact half away from zero (as the money patterns round).
     Amount roundedToCents() const;
-    // The whole rupees below or at the amount (rounded down, so -5.25 gives -6).
+    // The whole rupees below or at the amount (rounded down, so -5.25 gives -6). Error 6 (overflow) for
+    // an amount between -922,337,203,685,478 and -922,337,203,685,477, whose floor lies below the range.
     Amount floor() const;
+    // What the amount holds above its floor, 0 to 0.9999 (-5.25 gives 0.75); never fails.
+    Amount aboveFloor() const;
 
     friend constexpr bool operator==(Amount a, Amount b) { return a.units_ == b.units_; }
     friend constexpr auto operator<=>(Amount a, Amount b) { return a.units_ <=> b.units_; }
-    friend constexpr Amount operator-(Amount a, Amount b) { return Amount(a.units_ - b.units_); }
+    // Error 6 (overflow) when the difference leaves the range.
+    friend Amount operator-(Amount a, Amount b);
 
 private:
     constexpr explicit Amount(qint64 units) : units_(units) {}

@@ -64,11 +64,11 @@ QString NumberToWords(Amount value) {
 
 QString AmountToWords(Amount amount) {
     const Amount a = amount.roundedToCents();
-    const Amount w = a.floor();
-    QString rupees = NumberToWords(w);
+    // The whole rupees of a negative amount have no words; its floor may lie below the range.
+    QString rupees = a.isNegative() ? QString() : NumberToWords(a.floor());
     if (rupees.isEmpty()) rupees = QStringLiteral("zero");
     // Whole cents after rounding, so no tie is left to decide.
-    const qint16 cents = qint16((a - w).units() / 100);
+    const qint16 cents = qint16(a.aboveFloor().units() / 100);
     QString centWords = NumberToWords(Amount::fromWhole(cents));
     if (centWords.isEmpty()) centWords = QStringLiteral("zero");
     centWords += cents == 1 ? QStringLiteral(" cent") : QStringLiteral(" cents");
