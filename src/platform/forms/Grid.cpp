@@ -130,7 +130,6 @@ Grid::Grid(QWidget* parent) : Control(parent), table_(new QTableView(this)), mod
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(18);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    // a binding resets every column to this width
     table_->horizontalHeader()->setDefaultSectionSize(px(DefaultColumnWidth()));
     setInner(table_);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
@@ -153,6 +152,11 @@ void Grid::setDataSource(std::shared_ptr<const vb::RowSource> rows) {
     filling_ = true;
     model_->bind(std::move(rows));
     widths_ = QVector<double>(ColumnCount(), DefaultColumnWidth());
+    // the header keeps a column's width across the reset: only the columns set or dragged wider or
+    // narrower go back
+    QHeaderView* header = table_->horizontalHeader();
+    for (int c = 0; c < ColumnCount(); ++c)
+        if (header->sectionSize(c) != header->defaultSectionSize()) header->resizeSection(c, header->defaultSectionSize());
     row_ = RowCount() > 0 ? 0 : -1;
     if (row_ >= 0) table_->selectRow(0);
     table_->scrollToTop();
