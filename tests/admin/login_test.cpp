@@ -102,7 +102,7 @@ TEST_F(StartupTest, PasswordsAreComparedExactly) {
         EXPECT_EQ(w->txt_pass->Text(), "");
         EXPECT_FALSE(forms::isLoaded<frmLogin2>());
         EXPECT_FALSE(forms::isLoaded<frmMain>());
-        if (c.typed[0] == 0) EXPECT_EQ(focusOf(w), w->txt_pass);
+        if (c.typed[0] == 0) { EXPECT_EQ(focusOf(w), w->txt_pass); }
     }
 }
 
@@ -206,6 +206,22 @@ TEST_F(StartupTest, FileThatIsNoDatabaseOrLacksASettingsRowIsRefused) {
     const QString problem = app::databaseProblem();
     EXPECT_TRUE(problem.contains(path)) << problem.toStdString();
     EXPECT_EQ(QFileInfo(path).size(), junk.size());
+}
+
+// The check proves the tables there without reading the salary rows: a missing table is still named,
+// and so is a settings table without its row.
+TEST_F(StartupTest, MissingTableOrSettingsRowIsNamed) {
+    const struct { const char* sql; const char* problem; } cases[] = {
+        {"DROP TABLE SP", "The table SP is missing."},
+        {"DELETE FROM Bank", "The table Bank has no row."},
+        {"DROP TABLE Emptab", "The table Emptab is missing."},
+    };
+    for (const auto& c : cases) {
+        TempProgram fresh;
+        fresh.insertSP({{"TeaNo", 1}, {"Name", "Sunil Perera"}});
+        fresh.exec(c.sql);
+        EXPECT_TRUE(app::databaseProblem().contains(c.problem)) << c.sql << ": " << app::databaseProblem().toStdString();
+    }
 }
 
 // ---- One copy of the program per database ----
