@@ -5,7 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetRows.h"
 #include "platform/forms/Form.h"
-#include "summaries/DR17.h"
+#include "families/DR17.h"
 #include "support/TempProgram.h"
 
 #include <QApplication>

@@ -8,8 +8,8 @@
 #include "history/frmFull22.h"
 #include "history/frmView2.h"
 #include "platform/vb/Value.h"
-#include "records/MoneyPass.h"
-#include "records/SalaryRowShowing.h"
+#include "families/MoneyPass.h"
+#include "families/SalaryRowShowing.h"
 
 #include <QFileInfo>
 #include <optional>

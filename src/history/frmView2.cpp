@@ -3,7 +3,7 @@
 
 #include "history/HeldBackup.h"
 #include "history/frmMain11.h"
-#include "records/MoneyPass.h"
+#include "families/MoneyPass.h"
 
 namespace {
 forms::Form* viewer() { return forms::form<frmMain11>(); }

@@ -8,8 +8,8 @@
 #include "figures/LiveTotals.h"
 #include "platform/vb/Value.h"
 #include "platform/sys/Printer.h"
-#include "records/MoneyPass.h"
-#include "records/PagePicture.h"
+#include "families/MoneyPass.h"
+#include "families/PagePicture.h"
 
 #include <QPainter>
 #include <QPainterPath>

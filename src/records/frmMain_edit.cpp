@@ -9,7 +9,7 @@
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Value.h"
-#include "records/SalaryRowShowing.h"
+#include "families/SalaryRowShowing.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "records/frmView.h"
 
 #include "data/ConnectionStrings.h"
-#include "records/MoneyPass.h"
+#include "families/MoneyPass.h"
 #include "records/frmMain.h"
 
 #include <stdexcept>

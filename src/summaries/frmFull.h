@@ -10,7 +10,7 @@
 //   frmFull_schedules.cpp the loan lists, the headings box, the welfare, all-details and individual schedules
 //   frmFull_cheques.cpp   "Cheque Print" and the payee box of the fund cheques
 
-#include "summaries/ColumnTotals.h"
+#include "families/ColumnTotals.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 #include "admin/frmLogin.h"
 #include "platform/db/RecordsetRows.h"
 #include "platform/sys/Printer.h"
-#include "records/PagePicture.h"
+#include "families/PagePicture.h"
 #include "summaries/Layouts.h"
 #include "summaries/Letters.h"
 

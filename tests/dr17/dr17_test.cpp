@@ -7,7 +7,7 @@
 #include "platform/report/Render.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Printer.h"
-#include "summaries/DR17.h"
+#include "families/DR17.h"
 #include "support/PdfText.h"
 #include "support/TempProgram.h"
 

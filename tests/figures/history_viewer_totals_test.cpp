@@ -2,8 +2,8 @@
 #include "data/SalaryRecord.h"
 #include "figures/LiveTotals.h"
 #include "platform/vb/Conversions.h"
-#include "records/MoneyPass.h"
-#include "records/SalaryRowShowing.h"
+#include "families/MoneyPass.h"
+#include "families/SalaryRowShowing.h"
 #include "support/WindowTest.h"
 
 namespace {

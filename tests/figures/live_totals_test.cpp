@@ -1,6 +1,6 @@
 #include "figures/LiveTotals.h"
 #include "records/MainFixture.h"
-#include "records/MoneyPass.h"
+#include "families/MoneyPass.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "records/MainFixture.h"
 #include "data/ConnectionStrings.h"
-#include "records/MoneyPass.h"
+#include "families/MoneyPass.h"
 #include "records/frmView.h"
 
 #include "support/GridRows.h"

@@ -7,7 +7,7 @@
 #include "history/frmBackup.h"
 #include "history/frmFull22.h"
 #include "history/frmView2.h"
-#include "records/MoneyPass.h"
+#include "families/MoneyPass.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -4,7 +4,7 @@
 
 #include "data/ConnectionStrings.h"
 #include "platform/db/Connection.h"
-#include "records/MoneyPass.h"
+#include "families/MoneyPass.h"
 
 namespace {
 

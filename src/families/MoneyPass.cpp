@@ -1,4 +1,4 @@
-#include "records/MoneyPass.h"
+#include "families/MoneyPass.h"
 
 #include "data/SalaryRecord.h"
 #include "figures/LiveTotals.h"

@@ -11,7 +11,7 @@
 //   };
 //   CHEQUE_WINDOW(frmCheque, {.amount = cheques::textOf<frmMain>(&frmMain::txtFAmount), ...})   // in the source
 
-#include "cheques/ChequeSources.h"
+#include "families/ChequeSources.h"
 #include "platform/forms/Form.h"
 #include "platform/vb/Amount.h"
 

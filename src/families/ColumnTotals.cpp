@@ -1,9 +1,9 @@
 // The column-totals windows: the shared layout, the load of the 34 sums and "Exit".
-#include "summaries/ColumnTotals.h"
+#include "families/ColumnTotals.h"
 
 #include "data/SalaryRecord.h"
 #include "platform/vb/Conversions.h"
-#include "records/MoneyPass.h"
+#include "families/MoneyPass.h"
 #include "records/frmMain.h"
 
 namespace summaries {

@@ -1,5 +1,5 @@
 // The cheque windows: layout, filling at load, Print and Exit.
-#include "cheques/Cheque.h"
+#include "families/Cheque.h"
 
 #include "platform/sys/Clock.h"
 #include "platform/sys/Printer.h"

@@ -1,4 +1,4 @@
-#include "records/SalaryRowShowing.h"
+#include "families/SalaryRowShowing.h"
 
 #include "data/SalaryRecord.h"
 #include "platform/db/Recordset.h"

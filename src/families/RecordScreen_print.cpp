@@ -1,13 +1,13 @@
 // The "Printing Paper" panel of the record screens: the salary particulars of every teacher on view
 // through DR17, on the school's letter-head paper or on blank paper that gets the school's heading, its
 // logo and the pay period.
-#include "records/RecordScreen.h"
+#include "families/RecordScreen.h"
 
 #include "admin/frmLogin.h"
 #include "data/ConnectionStrings.h"
 #include "data/FieldText.h"
 #include "platform/db/RecordsetRows.h"
-#include "summaries/DR17.h"
+#include "families/DR17.h"
 
 namespace records {
 

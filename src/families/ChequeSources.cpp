@@ -1,4 +1,4 @@
-#include "cheques/ChequeSources.h"
+#include "families/ChequeSources.h"
 
 #include "records/frmMain.h"
 

@@ -1,11 +1,11 @@
 // The record grid windows: load, searches, the pick and "Exit".
-#include "records/RecordGrid.h"
+#include "families/RecordGrid.h"
 
 #include "data/SalaryRecord.h"
 #include "platform/db/RecordsetRows.h"
 #include "platform/db/SqlText.h"
 #include "platform/vb/Value.h"
-#include "records/MoneyPass.h"
+#include "families/MoneyPass.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,9 +1,9 @@
 // The record screens: the shared design table, the lists, the moves, the live totals and the pass.
-#include "records/RecordScreen.h"
+#include "families/RecordScreen.h"
 
 #include "data/SalaryRecord.h"
-#include "records/MoneyPass.h"
-#include "records/SalaryRowShowing.h"
+#include "families/MoneyPass.h"
+#include "families/SalaryRowShowing.h"
 
 #include <QPainter>
 #include <QPainterPath>
