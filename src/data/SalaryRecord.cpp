@@ -134,29 +134,20 @@ const QStringList& titleList() {
 }
 
 namespace {
-// One cell as the text of its box; false with *problem set when it cannot be shown.
-bool cellText(const SalaryField& f, const vb::Value& v, QString* text, QString* problem) {
-    if (v.isNull() || v.isEmpty()) {
-        *problem = QStringLiteral("the column %1 holds no value").arg(QLatin1String(f.column));
-        return false;
-    }
+// One cell as the text of its box. A cell without a value, a number column holding no number, or a
+// value that has no text shows as an empty box: the record stays reachable, and "Save" refuses the
+// empty box until the clerk fills it.
+QString cellText(const SalaryField& f, const vb::Value& v) {
+    if (v.isNull() || v.isEmpty()) return {};
     try {
         if (f.number && !v.isNumeric()) {
             double d = 0;
-            if (!vb::tryCDbl(v.toString(), &d)) {
-                *problem = QStringLiteral("the column %1 holds \"%2\", which is not a number")
-                               .arg(QLatin1String(f.column), v.toString());
-                return false;
-            }
-            *text = vb::numberText(d);
-        } else {
-            *text = v.toString();
+            return vb::tryCDbl(v.toString(), &d) ? vb::numberText(d) : QString();
         }
+        return v.toString();
     } catch (const vb::Error&) {
-        *problem = QStringLiteral("the value of the column %1 cannot be shown").arg(QLatin1String(f.column));
-        return false;
+        return {};
     }
-    return true;
 }
 
 }  // namespace
@@ -169,11 +160,7 @@ bool salaryRowTexts(const db::Recordset& rs, QStringList* texts, QString* proble
             *problem = QStringLiteral("the table has fewer than %1 columns").arg(SalaryFieldCount);
             return false;
         }
-        for (const SalaryField& f : SalaryFields) {
-            QString t;
-            if (!cellText(f, rs.Fields(f.pos).Value(), &t, problem)) return false;
-            out << t;
-        }
+        for (const SalaryField& f : SalaryFields) out << cellText(f, rs.Fields(f.pos).Value());
     } catch (const vb::Error& e) {  // a closed record set, or no current row
         *problem = e.description();
         return false;

@@ -47,9 +47,9 @@ const QStringList& viewerLoanBankList();
 // ignored for A to Z only (as the database compares), nothing trimmed.
 bool inBankList(const QStringList& list, const QString& text);
 
-// The current row of rs as the 46 texts the boxes show: numbers as general number text, text as stored.
-// Returns false, with a sentence for the user in *problem, when there is no current row, a column is
-// Null, a number column holds no number, or a value cannot be shown; the texts are then incomplete and
-// must not be shown.
+// The current row of rs as the 46 texts the boxes show: numbers as general number text, text as stored;
+// a column without a value (Null), a number column holding no number and a value without text give an
+// empty text. Returns false, with a sentence for the user in *problem, when there is no current row or
+// the row has fewer than 46 columns; the texts are then incomplete and must not be shown.
 bool salaryRowTexts(const db::Recordset& rs, QStringList* texts, QString* problem);
 }  // namespace data

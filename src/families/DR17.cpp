@@ -153,20 +153,20 @@ void showSalaryParticulars(const ParticularsPaper& paper, const report::RowSourc
     const struct {
         const char *section, *control;
         QString text;
-        bool bothPapers;
+        bool onLetterHead;
     } captions[] = {
         {"Section2", "Label48", paper.name, false},
         {"Section2", "Label49", paper.address, false},
         {"Section2", "Label50", QStringLiteral("Tel: No :   ") + paper.telephone, false},
         {"Section2", "Label51", QStringLiteral("Fax No :   ") + paper.fax, false},
         {"Section2", "Label52", QStringLiteral("Email :   ") + paper.email, false},
-        {"Section3", "Label57", paper.name, true},
+        {"Section3", "Label57", paper.name, paper.letterHeadFooter},
         {"Section1", "Label62", paper.payMonth, true},
     };
     for (const auto& c : captions)
         dr.Sections(QLatin1String(c.section))
             .Controls(QLatin1String(c.control))
-            .setCaption(paper.letterHead && !(c.bothPapers && paper.letterHeadStatement) ? QString() : c.text);
+            .setCaption(paper.letterHead && !c.onLetterHead ? QString() : c.text);
     dr.setDataSource(rows);
     // A sheet is a portrait page: in landscape every sheet would be cut at the foot.
     sys::printer().setOrientation(sys::Printer::Portrait);

@@ -14,13 +14,13 @@ report::Layout layoutDR17();
 // What one print of the salary particulars puts on the sheets. Blank paper gets the school's
 // heading and logo, the pay month in each teacher's statement and the school name in the footer;
 // letter-head paper carries the heading already, so a letter-head print clears what an earlier
-// blank-paper print left, and prints the month and footer or, without letterHeadStatement, clears them too.
+// blank-paper print left; it prints the month, and the footer or, without letterHeadFooter, clears it too.
 struct ParticularsPaper {
     bool letterHead = false;
     QString logo;  // picture file of the school logo ("\" separators allowed); "" for none
     QString name, address, telephone, fax, email;
     QString payMonth;  // "2009 December"
-    bool letterHeadStatement = true;
+    bool letterHeadFooter = true;
 };
 
 // Fills DR17 for that paper, binds the rows and shows the report, portrait. A logo that cannot be

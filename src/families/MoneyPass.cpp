@@ -58,13 +58,13 @@ Steps operator+(Steps a, const Steps& b) {
 
 const PassPlan& mainWindowPass() {
     static const PassPlan plan{firstPhase(34) + secondPhase() + Steps{{PassStep::Round, "txtDedu2"}},
-                               PassFailure::RestoreAndReport};
+                               PassFailure::RestoreAndReport, true};
     return plan;
 }
 
 const PassPlan& historyViewerPass() {
     static const PassPlan plan{firstPhase(34) + secondPhase() + Steps{{PassStep::Fixed, "txtDedu2", P9}},
-                               PassFailure::RestoreAndReport};
+                               PassFailure::RestoreAndReport, true};
     return plan;
 }
 
@@ -124,7 +124,7 @@ bool runMoneyPass(forms::Form& w, const PassPlan& plan) {
     if (plan.onFailure == PassFailure::RestoreAndReport) before.emplace(w);
     for (const PassStep& step : plan.steps) {
         auto* box = w.control<forms::TextBox>(step.box);
-        if (!box) continue;
+        if (!box || (plan.passOverEmpty && box->Text().isEmpty())) continue;
         std::optional<QString> text;
         try {
             const double v = vb::CDbl(box->Text());

@@ -34,6 +34,9 @@ enum class PassFailure {
 struct PassPlan {
     std::vector<PassStep> steps;
     PassFailure onFailure;
+    // An empty box (a column without a value on the record screens) is passed over and stays empty;
+    // otherwise it fails like any text that is not a number.
+    bool passOverEmpty = false;
 };
 
 // The 34 money boxes of the record screens in first-phase order, with each box's second-phase pattern.
@@ -44,10 +47,11 @@ struct MoneyBox {
 const std::vector<MoneyBox>& moneyBoxes();
 
 // The main window's pass: first phase (Round, 34 boxes), second phase (Fixed, 33 boxes: without txtDedu2,
-// txtFAmount last), then Round of txtDedu2. Restores and reports on failure.
+// txtFAmount last), then Round of txtDedu2. Passes over empty boxes; restores and reports on failure.
 const PassPlan& mainWindowPass();
 // The history viewer's pass: the main window's without its last step, then Fixed of txtDedu2 with
-// "#########0.00", so every box ends with two decimals. Restores and reports on failure.
+// "#########0.00", so every box that holds a number ends with two decimals. Passes over empty boxes;
+// restores and reports on failure.
 const PassPlan& historyViewerPass();
 // The record grid's copy: Round of the first 33, Fixed of txtBS, Round of txtDedu2, Fixed of the other 32,
 // Fixed of txtDedu2 with "#########0.00". Stops on failure.

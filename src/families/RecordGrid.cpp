@@ -2,6 +2,7 @@
 #include "families/RecordGrid.h"
 
 #include "data/SalaryRecord.h"
+#include "figures/LiveTotals.h"
 #include "platform/db/RecordsetRows.h"
 #include "platform/db/SqlText.h"
 #include "platform/vb/Value.h"
@@ -80,6 +81,10 @@ void RecordGrid::Form_Load() {
     Label4->setCaption(caption("lblYear") + QLatin1Char(' ') + caption("lblMonth"));
 }
 
+void RecordGrid::Form_Unload(int&) {
+    if (con.State() != db::adStateClosed) con.Close();
+}
+
 void RecordGrid::setHeadings() {
     forms::Grid* g = grid();
     for (int i = 0; i < std::min(HeadedColumns, g->ColumnCount()); ++i)
@@ -135,6 +140,7 @@ void RecordGrid::RecordPick() {
     passOver([&] { s.target()->Show(); });
     passOver([&] { Hide(); });
     forms::Form* target = s.target();
+    figures::LiveTotals::OneOverflowMessage oneMessage;
     for (const data::SalaryField& f : data::SalaryFields)
         passOver([&] {
             forms::setTextOf(target->control(QString::fromLatin1(f.box)), g->ColumnText(f.pos));

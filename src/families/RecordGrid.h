@@ -56,6 +56,7 @@ public:
     db::Recordset rs;
 
     EVENT(Form_Load)();
+    EVENT(Form_Unload)(int& Cancel);  // lets go of the database file; the next load opens it again
     EVENT(Text1_Change)();
     EVENT(Text2_Change)();
     EVENT(Command1_Click)();

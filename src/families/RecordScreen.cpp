@@ -254,6 +254,7 @@ bool RecordScreen::ShowCurrentRow() {
 bool RecordScreen::FormatAmounts() { return runMoneyPass(*this, setup().pass()); }
 
 void RecordScreen::navigate(Move m) {
+    figures::LiveTotals::OneOverflowMessage oneMessage;  // amounts too large to add up: said once per move
     if (rs.State() == 0 || rs.RecordCount() == 0) {
         noRows();
         ShowRecordNo();

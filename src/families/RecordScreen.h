@@ -85,7 +85,7 @@ struct PrintPanelSetup {
     const char* detailsQuery;  // on the current database; its first row holds the details, name first
     int firstDetail;           // position of the school name in that row
     const char* editButton;    // blank paper locks the boxes and this button opens them; null: blank paper opens them
-    bool letterHeadStatement;  // letter head prints the footer and the month line; false: it clears all seven
+    bool letterHeadFooter;     // letter head prints the footer beside the month line; false: it clears the footer
 };
 
 struct RecordScreenSetup {

@@ -105,7 +105,7 @@ void RecordScreen::Command4_Click() {
     }
     ParticularsPaper paper{Option1->Value(), txtPicture->Text(), Text1->Text(), Text2->Text(), Text3->Text(),
                            Text4->Text(), Text5->Text(), lblYear->Caption() + QLatin1Char(' ') + lblMonth->Caption()};
-    paper.letterHeadStatement = setup().print.letterHeadStatement;
+    paper.letterHeadFooter = setup().print.letterHeadFooter;
     showSalaryParticulars(paper, db::RecordsetRows(rs));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/vb/Value.h"
 
 #include <cmath>
+#include <exception>
 
 namespace figures {
 
@@ -81,11 +82,24 @@ const Rules& historyViewerRules() {
 
 namespace {
 int holds = 0;
-}
+int overflowScopes = 0;
+bool overflowed = false;
+}  // namespace
 
 LiveTotals::Hold::Hold() { ++holds; }
 LiveTotals::Hold::~Hold() { --holds; }
 bool LiveTotals::held() { return holds > 0; }
+
+LiveTotals::OneOverflowMessage::OneOverflowMessage() {
+    if (overflowScopes++ == 0) overflowed = false;
+}
+
+LiveTotals::OneOverflowMessage::~OneOverflowMessage() {
+    if (--overflowScopes > 0 || !overflowed) return;
+    overflowed = false;
+    if (std::uncaught_exceptions() == 0)
+        forms::MsgBox(QStringLiteral("Run-time error '%1':\n\nOverflow").arg(int(vb::ErrOverflow)), forms::vbCritical);
+}
 
 int LiveTotals::index(const QString& name) {
     for (size_t i = 0; i < names_.size(); ++i)
@@ -145,7 +159,11 @@ void LiveTotals::run(int family, int source) {
             const double v = sum(st.plus) - sum(st.minus);
             if (!std::isfinite(v)) {
                 // Beyond the range of a double: leave the box as it was, and maybe the rest of the reaction.
-                if (overflow_ == Overflow::StopAndRaise) throw vb::Error(vb::ErrOverflow, QStringLiteral("Overflow"));
+                if (overflow_ == Overflow::StopAndRaise) {
+                    if (overflowScopes == 0) throw vb::Error(vb::ErrOverflow, QStringLiteral("Overflow"));
+                    overflowed = true;
+                    return;
+                }
                 break;
             }
             setTextOf(target, vb::numberText(v));

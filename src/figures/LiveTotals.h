@@ -79,6 +79,17 @@ public:
     };
     static bool held();
 
+    // While a OneOverflowMessage lives (a move, a load, a pick), an overflow under StopAndRaise stops its
+    // reaction without raising; when the outermost one ends, a single "Run-time error '6'" says so, however
+    // many boxes overflowed.
+    class OneOverflowMessage {
+    public:
+        OneOverflowMessage();
+        ~OneOverflowMessage();
+        OneOverflowMessage(const OneOverflowMessage&) = delete;
+        OneOverflowMessage& operator=(const OneOverflowMessage&) = delete;
+    };
+
 private:
     void run(int family, int source);
     Rules rules_;

@@ -34,3 +34,7 @@ const forms::Design& frmFull22::design() const {
 }
 
 void frmFull22::Form_Load() { LoadTotalsWindow(); }
+
+void frmFull22::Form_Unload(int&) {
+    if (FullConnection.State() != db::adStateClosed) FullConnection.Close();
+}

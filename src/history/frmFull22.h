@@ -15,6 +15,7 @@ public:
     CONTROL(Image, Image3);   // the backup sign beside the title
 
     EVENT(Form_Load)();
+    EVENT(Form_Unload)(int& Cancel);  // lets go of the backup file
 
 protected:
     const summaries::ColumnTotalsSetup& setup() const override;

@@ -182,6 +182,7 @@ void frmMain11::Form_Load() {
         failLoad(f);
         return;
     }
+    figures::LiveTotals::OneOverflowMessage oneMessage;
     records::showSalaryTexts(*this, o.first);
     lblYear->setCaption(o.year);
     lblMonth->setCaption(o.month);
@@ -202,6 +203,10 @@ void frmMain11::Form_Load() {
     // Only a load that got this far makes the file the one on view.
     history::setHeldBackupPath(path);
     Label101->setCaption(path);
+}
+
+void frmMain11::Form_Unload(int&) {
+    if (con.State() != db::adStateClosed) con.Close();
 }
 
 void frmMain11::Command3_Click() { AskToEnd(); }

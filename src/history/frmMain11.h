@@ -23,6 +23,7 @@ public:
     db::Recordset BankRecords;          // the backup's Bank row, read once by the load
 
     EVENT(Form_Load)();
+    EVENT(Form_Unload)(int& Cancel);  // lets go of the backup file (its rows stay for an open preview)
     EVENT(Command3_Click)();
     EVENT(cmdView_Click)();      // the backup's record grid
     EVENT(cmdFuDetail_Click)();  // the backup's column totals

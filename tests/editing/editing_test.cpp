@@ -502,10 +502,10 @@ TEST_F(EditTest, FirstTeacherInAnEmptyTable) {
     EXPECT_EQ(w->txtTeaNo->Text(), "2");
 }
 
-// A row that cannot be shown never leaves another record's texts on a screen that "Update" could save
-// over the record set's current row.
-TEST_F(EditTest, UnshowableRowNeverLeavesAStaleScreenToSave) {
-    // "Cancel" after "Add" before an unshowable row: the row that was current comes back.
+// A row with a column without a value never leaves another record's texts on a screen that "Update"
+// could save over the record set's current row: it is shown, with an empty box.
+TEST_F(EditTest, RowWithAnEmptyColumnNeverLeavesAStaleScreenToSave) {
+    // "Cancel" after "Add" steps on to such a row.
     teacher(1, {{"BS", 100}});
     teacher(2);
     program->exec("update SP set Name = NULL where TeaNo = 2");
@@ -513,35 +513,26 @@ TEST_F(EditTest, UnshowableRowNeverLeavesAStaleScreenToSave) {
     click(w->cmdAdd);
     w->txtName->setText("Abandoned");
     expectMsgBox("Do you really want to cancel this update?", forms::vbYes);
-    expectMsgBox("Record 2 of 2 cannot be shown: the column Name holds no value.\nThe screen keeps the record it showed.",
-                 forms::vbExclamation, "Salary Database");
     click(w->cmdCancel);
     verifyMsgBoxes();
-    EXPECT_EQ(w->txtTeaNo->Text(), "1");
-    EXPECT_EQ(w->txtName->Text(), "Teacher 1");
-    EXPECT_EQ(w->txtBS->Text(), "100.00");
-    EXPECT_EQ(counter(w), "1 of 2");
+    EXPECT_EQ(w->txtTeaNo->Text(), "2");
+    EXPECT_EQ(w->txtName->Text(), "");
+    EXPECT_EQ(counter(w), "2 of 2");
     EXPECT_EQ(modeOf(w), Browse);
 
-    // "Delete" whose reopened set ends on an unshowable row: the deleted teacher stays on the screen,
-    // so "Update" is off until the clerk moves.
+    // "Delete" whose reopened set ends on such a row shows it.
     restart();
     for (int no = 1; no <= 3; ++no) teacher(no);
     program->exec("update SP set Name = NULL where TeaNo = 3");
     w = openShown();
     expectMsgBox("Do you really want to delete the current record?", forms::vbYes);
     expectMsgBox("The record has been deleted successfully.");
-    expectMsgBox("Record 2 of 2 cannot be shown: the column Name holds no value.\nThe screen keeps the record it showed.",
-                 forms::vbExclamation, "Salary Database");
     click(w->cmdDelete);
     verifyMsgBoxes();
     EXPECT_EQ(rows().size(), 2);
-    EXPECT_FALSE(w->cmdUpdate->Enabled());
+    EXPECT_EQ(w->txtTeaNo->Text(), "3");
+    EXPECT_EQ(w->txtName->Text(), "");
     EXPECT_EQ(counter(w), "2 of 2");
-    click(w->cmdPrevious);
-    verifyMsgBoxes();
-    EXPECT_EQ(w->txtTeaNo->Text(), "2");
-    EXPECT_TRUE(w->cmdUpdate->Enabled());
 }
 
 // A teacher number that is not a number does not stop "Add": it proposes one more than the highest number.

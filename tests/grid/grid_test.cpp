@@ -434,7 +434,7 @@ TEST_F(GridTest, GridOverAnotherDatabaseFile) {
     g->Show();
     click(g->Command1);
     EXPECT_EQ(g->rs.State(), db::adStateClosed);
-    EXPECT_EQ(g->con.State(), db::adStateOpen);
+    EXPECT_EQ(g->con.State(), db::adStateClosed);  // the file is let go
     EXPECT_EQ(program->value("select count(*) from SP"), "2");
     EXPECT_TRUE(msgBoxes().isEmpty());
 }

@@ -77,8 +77,10 @@ protected:
         ASSERT_TRUE(p.find("Image1"));
         EXPECT_EQ(p.find("Image1")->kind, report::Item::Picture);
     }
+    // Letter head: the paper carries the heading and footer; each statement still names the backup's month.
     static void expectLetterHead(const Page& p) {
-        for (const char* label : kSeven) EXPECT_EQ(p.text(label), "") << label;
+        for (const char* label : kSeven)
+            EXPECT_EQ(p.text(label), QLatin1String(label) == QLatin1String("Label62") ? "2009 December" : "") << label;
         EXPECT_FALSE(p.find("Image1"));
     }
 };
@@ -125,7 +127,8 @@ TEST_F(HistoryPrintTest, BlankPaperPrintsEveryBackupTeacher) {
     EXPECT_TRUE(msgBoxes().isEmpty());
 }
 
-// Letter head clears the seven captions and the logo a blank-paper print left; the option outlives
+// Letter head clears the heading, the footer and the logo a blank-paper print left and keeps the month
+// line; the option outlives
 // "Exit" and a new "Salary Detail", which opens the boxes and shows the logo.
 TEST_F(HistoryPrintTest, LetterHeadAfterBlankPaper) {
     click(w->cmdPrint);

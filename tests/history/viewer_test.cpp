@@ -9,8 +9,14 @@
 #include "history/frmView2.h"
 #include "families/MoneyPass.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QTest>
 #include <sqlite3.h>
 
 using namespace forms;
@@ -32,6 +38,23 @@ protected:
         program->exec("delete from SP");
         program->exec("update Bank set Year1 = '2012', Month1 = 'June'");
         return path;
+    }
+    // Opens the combo's drop-down and clicks entry i, as the user's mouse does.
+    static void mousePick(forms::ComboBox* combo, int i) {
+        auto* list = combo->findChild<QComboBox*>();
+        ASSERT_TRUE(list);
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(i, 0)).center());
+        QCoreApplication::processEvents();
+    }
+    // How many of this program's open files are path (the backup stays held while any is).
+    static int openHandles(const QString& path) {
+        int n = 0;
+        const QString target = QFileInfo(path).canonicalFilePath();
+        for (const QFileInfo& fd : QDir("/proc/self/fd").entryInfoList(QDir::Files | QDir::System))
+            if (fd.symLinkTarget() == target) ++n;
+        return n;
     }
     static void expectTwoDecimals(frmMain11* w) {
         static const QRegularExpression twoDecimals("^-?\\d+\\.\\d\\d$");
@@ -131,6 +154,12 @@ TEST_F(HistoryViewerTest, ReadOnlyEverywhere) {
     type(w->txtName, "x");
     EXPECT_EQ(w->txtBS->Text(), "1000.12");
     EXPECT_EQ(w->txtName->Text(), "Teacher 5");
+    // A pick with the mouse from a list's drop-down is refused as keys are.
+    w->Show();
+    mousePick(w->cmbBank, 3);
+    mousePick(w->cmbTitle, 2);
+    EXPECT_EQ(w->cmbBank->Text(), "DFCC");
+    EXPECT_EQ(w->cmbTitle->Text(), "Rev. ");
     for (forms::CommandButton* b : {w->cmdNext, w->cmdNext, w->cmdLast, w->cmdPrevious, w->cmdFirst}) click(b);
     w->Unload();
     EXPECT_EQ(digest(path), before);
@@ -176,7 +205,6 @@ TEST_F(HistoryViewerTest, FilesThatCannotBeShown) {
         {"2009-ShortBank.mdb", {"drop table Bank", "create table Bank (sno INTEGER)", "insert into Bank values (1)"},
          nullptr},
         {"2009-Empty.mdb", {"delete from SP"}, "holds no teachers"},
-        {"2009-Null.mdb", {"update SP set BS = NULL"}, "the column BS holds no value"},
         {"2009-NoMonth.mdb", {"update Bank set Month1 = NULL"}, "its year or month holds no value"},
         {"2009-NoBankRow.mdb", {"delete from Bank"}, "its table Bank has no row"},
         // SP and Bank must be tables: a view, endless or not, is never read.
@@ -276,24 +304,6 @@ TEST_F(HistoryViewerTest, SecondChoiceReloadsTheViewer) {
     EXPECT_EQ(history::heldBackupPath(), december);
 }
 
-// A move onto a row that cannot be shown whole: a message, and the record on the screen stays, also in
-// the record set.
-TEST_F(HistoryViewerTest, UnshowableRowKeepsThePreviousRecord) {
-    const QString path = december();
-    execIn(path, {"update SP set CoLe = NULL where TeaNo = 7"});
-    frmMain11* w = load("2009-December.mdb");
-    ASSERT_NE(w, nullptr);
-    const QString shown = w->txtCoLE->Text();
-    expectMsgBoxContaining("the column CoLe holds no value");
-    click(w->cmdNext);
-    verifyMsgBoxes();
-    EXPECT_EQ(w->txtTeaNo->Text(), "5");
-    EXPECT_EQ(w->txtCoLE->Text(), shown);
-    EXPECT_EQ(w->BackupRecords.AbsolutePosition(), 1);
-    click(w->cmdLast);
-    EXPECT_EQ(w->txtTeaNo->Text(), "12");
-}
-
 // A backup onto the file the history windows show is refused while any of them is open: they would go on
 // showing its old rows beside the new ones. Once they are closed, the file may be replaced.
 TEST_F(HistoryViewerTest, BackupOntoTheViewedFileWaitsForTheHistoryWindows) {
@@ -337,4 +347,52 @@ TEST_F(HistoryViewerTest, BackupOntoTheViewedFileWaitsForTheHistoryWindows) {
     w = load("2009-December.mdb");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Label49->Caption(), "1");  // the current month: teacher 9 only
+}
+
+// Closing the viewer, its grid and its column totals lets go of the backup file: nothing of the program
+// holds it any more (a backup on a removable disk can then be unmounted).
+TEST_F(HistoryViewerTest, ClosingTheHistoryWindowsReleasesTheBackupFile) {
+    const QString path = december();
+    frmMain11* w = load("2009-December.mdb");
+    ASSERT_NE(w, nullptr);
+    click(w->cmdView);
+    click(w->cmdFuDetail);
+    ASSERT_TRUE(isLoaded<frmView2>() && isLoaded<frmFull22>());
+    EXPECT_GT(openHandles(path), 0);
+    closeWindow(w);
+    click(forms::form<frmView2>()->Command1);
+    EXPECT_GT(openHandles(path), 0) << "the totals still show it";
+    click(forms::form<frmFull22>()->Command1);
+    EXPECT_EQ(openHandles(path), 0);
+    // Each opens the file again when it is shown again.
+    w = load("2009-December.mdb");
+    ASSERT_NE(w, nullptr);
+    click(w->cmdFuDetail);
+    EXPECT_EQ(forms::form<frmFull22>()->txtBS->Text(), "6000.12");
+    EXPECT_TRUE(msgBoxes().isEmpty());
+}
+
+// Amounts whose totals are too large to add up: one message for the load or a move, not one per box.
+TEST_F(HistoryViewerTest, OverflowingAmountsSayItOncePerMove) {
+    teacher(1, {{"BS", 100}});
+    teacher(2, {{"BS", 1.7e308}, {"CoLe", 1.7e308}, {"FA", 1.7e308}});
+    backup("2009-December.mdb");
+    frmMain11* w = load("2009-December.mdb");
+    ASSERT_NE(w, nullptr);
+    for (CommandButton* move : {w->cmdNext, w->cmdPrevious, w->cmdLast}) {
+        SCOPED_TRACE(move->Name().toStdString());
+        const qsizetype before = msgBoxes().size();
+        expectMsgBox("Run-time error '6':\n\nOverflow", vbOKOnly | vbCritical, "");
+        click(move);
+        verifyMsgBoxes();
+        EXPECT_EQ(msgBoxes().size() - before, 1);
+    }
+    EXPECT_EQ(w->txtTeaNo->Text(), "2");
+    // A load onto such a row says it once as well.
+    execIn(at("2009-December.mdb"), {"delete from SP where TeaNo = 1"});
+    expectMsgBox("Run-time error '6':\n\nOverflow", vbOKOnly | vbCritical, "");
+    w = load("2009-December.mdb");
+    verifyMsgBoxes();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->txtTeaNo->Text(), "2");
 }

@@ -213,33 +213,6 @@ TEST_F(MainWindowTest, EmptyTableOpensWithAddAsTheWayOn) {
     EXPECT_TRUE(msgBoxes().isEmpty());
 }
 
-// A row that cannot be shown is reported; the screen keeps the whole previous teacher.
-TEST_F(MainWindowTest, UnshowableRowKeepsThePreviousRecord) {
-    struct Case { const char* column; QVariant value; const char* says; };
-    const Case cases[] = {{"Name", QVariant(), "the column Name holds no value"},
-                          {"BS", QVariant(), "the column BS holds no value"},
-                          {"CoLe", QString("abc"), "the column CoLe holds \"abc\", which is not a number"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.column);
-        forms::resetProgram();
-        program.reset();
-        program = std::make_unique<TempProgram>();
-        teacher(1, {{"BS", 100}, {"loanBank", "BOC"}, {"LoanSchIII", 50}});
-        teacher(2, {{"BS", 200}, {c.column, c.value}});
-        teacher(3, {{"BS", 300}});
-        frmMain* w = open();
-        const QStringList before = screen(w);
-        expectMsgBoxContaining(c.says);
-        w->cmdNext_Click();
-        verifyMsgBoxes();
-        EXPECT_EQ(screen(w), before);
-        EXPECT_EQ(counter(w), "1 of 3");
-        w->cmdLast_Click();
-        EXPECT_EQ(w->txtBS->Text(), "300.00");
-        EXPECT_EQ(counter(w), "3 of 3");
-    }
-}
-
 // A pass that meets a box without a number leaves the screen exactly as it was and says so.
 TEST_F(MainWindowTest, PassOnANonNumberLeavesTheRecordUnchanged) {
     teacher(1, {{"BS", 100}, {"Gurusetha", 25}, {"Guruacc", "9"}, {"Gurubank", "Peoples"}});

@@ -1,4 +1,5 @@
 // Showing a stored row: by position, list values as stored, and rows or databases that cannot be shown.
+// (Columns without a value: tests/history/null_columns_test.cpp.)
 #include "records/MainFixture.h"
 
 #include "admin/frmLogin.h"
@@ -30,23 +31,6 @@ TEST_F(MainWindowTest, ColumnsGoToBoxesByPosition) {
     EXPECT_EQ(w->txtBS->Text(), "20.00");
     EXPECT_EQ(w->txtCoLE->Text(), "100.00");
     EXPECT_EQ(w->txtTotal->Text(), "120.00");
-}
-
-// A first row that cannot be shown is reported at the load; the boxes stay empty and the next row shows.
-TEST_F(MainWindowTest, UnshowableFirstRowAtLoad) {
-    teacher(1, {{"BS", 100}, {"Title", QVariant()}});
-    teacher(2, {{"BS", 200}});
-    expectMsgBox("Record 1 of 2 cannot be shown: the column Title holds no value.\nThe screen keeps the record it showed.",
-                 forms::vbOKOnly | forms::vbExclamation, "Salary Database");
-    frmMain* w = open();
-    verifyMsgBoxes();
-    EXPECT_EQ(w->txtTeaNo->Text(), "");
-    EXPECT_EQ(w->txtBS->Text(), "");
-    EXPECT_EQ(counter(w), "1 of 2");
-    w->cmdNext_Click();
-    EXPECT_EQ(w->txtTeaNo->Text(), "2");
-    EXPECT_EQ(w->txtBS->Text(), "200.00");
-    EXPECT_EQ(counter(w), "2 of 2");
 }
 
 // A row with no current record is refused like an unshowable one, not thrown out of the check.

@@ -41,6 +41,10 @@ void ComboBox::editorChanged() {
     if (writing_) return;
     const QString t = combo_->lineEdit()->text();
     if (t == text_) return;
+    if (locked_) {  // the list's own pick (mouse, wheel) on a locked combo: keep what it showed
+        showText(text_);
+        return;
+    }
     text_ = t;
     listIndex_ = combo_->findText(t, Qt::MatchExactly);
     fire("Change");
