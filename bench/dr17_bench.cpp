@@ -1,11 +1,11 @@
 // Salary particulars DR17 over 1,000 teachers: binding the salary rows, paging them into the page
 // model (one sheet each), and exporting the whole report to PDF.
-#include "platform/db/Connection.h"
 #include "data/ConnectionStrings.h"
+#include "families/DR17.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetRows.h"
 #include "platform/forms/Form.h"
-#include "families/DR17.h"
 #include "support/TempProgram.h"
 
 #include <QApplication>

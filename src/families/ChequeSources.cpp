@@ -1,7 +1,5 @@
 #include "families/ChequeSources.h"
 
-#include "records/frmMain.h"
-
 namespace cheques {
 
 Source text(const QString& fixed) {
@@ -15,7 +13,5 @@ Source joined(std::vector<Source> parts) {
         return s;
     };
 }
-
-Source payMonth() { return joined({textOf<frmMain>(&frmMain::lblYear), text(QStringLiteral(" ")), textOf<frmMain>(&frmMain::lblMonth)}); }
 
 }  // namespace cheques

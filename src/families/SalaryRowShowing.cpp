@@ -10,7 +10,8 @@ using data::SalaryField;
 using data::SalaryFields;
 
 void showSalaryTexts(forms::Form& w, const QStringList& texts) {
-    for (const SalaryField& f : SalaryFields) forms::setTextOf(w.control(QString::fromLatin1(f.box)), texts.value(f.pos));
+    for (const SalaryField& f : SalaryFields)
+        forms::setTextOf(w.namedControl(QString::fromLatin1(f.box), "the salary box map"), texts.value(f.pos));
 }
 
 bool showSalaryRow(forms::Form& w, const db::Recordset& rs) {

@@ -12,6 +12,11 @@
 
 #include "families/ColumnTotals.h"
 
+namespace summaries {
+struct BranchCity;
+struct Payee;
+}  // namespace summaries
+
 #include <array>
 
 class frmFull : public summaries::ColumnTotals {
@@ -220,6 +225,8 @@ protected:
     const summaries::ColumnTotalsSetup& setup() const override;
 
 private:
+    forms::TextBox* cityBox(const summaries::BranchCity& b) const;  // its box of "Deposit Branch"
+    forms::TextBox* payeeBox(const summaries::Payee& p) const;      // its box of "Bank Report"
     void ReadBranchCities();
     void FillLoanLists();
     void LockBranchCities(bool locked);

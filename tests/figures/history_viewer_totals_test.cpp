@@ -1,9 +1,9 @@
 // The history viewer's live totals and amount pass, on a window with the record screens' box names.
 #include "data/SalaryRecord.h"
-#include "figures/LiveTotals.h"
-#include "platform/vb/Conversions.h"
 #include "families/MoneyPass.h"
 #include "families/SalaryRowShowing.h"
+#include "figures/LiveTotals.h"
+#include "platform/vb/Conversions.h"
 #include "support/WindowTest.h"
 
 namespace {

@@ -1,6 +1,6 @@
+#include "families/MoneyPass.h"
 #include "figures/LiveTotals.h"
 #include "records/MainFixture.h"
-#include "families/MoneyPass.h"
 
 namespace {
 
