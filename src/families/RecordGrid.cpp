@@ -4,6 +4,7 @@
 #include "data/SalaryRecord.h"
 #include "families/MoneyPass.h"
 #include "families/RecordScreen.h"
+#include "families/SalaryRowShowing.h"
 #include "figures/LiveTotals.h"
 #include "platform/db/RecordsetRows.h"
 #include "platform/db/SqlText.h"
@@ -140,9 +141,7 @@ void RecordGrid::RecordPick() {
     RecordScreen* target = s.target();
     figures::LiveTotals::OneOverflowMessage oneMessage;
     for (const data::SalaryField& f : data::SalaryFields)
-        passOver([&] {
-            forms::setTextOf(target->namedControl(QString::fromLatin1(f.box), "the salary box map"), g->ColumnText(f.pos));
-        });
+        passOver([&] { forms::setTextOf(salaryBox(*target, f), g->ColumnText(f.pos)); });
     if (s.afterCopy) passOver([&] { s.afterCopy(*target); });
     passOver([&] { runMoneyPass(*target, s.pass()); });
     passOver([&] { Text2->setText(QString()); });

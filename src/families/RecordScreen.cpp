@@ -233,7 +233,7 @@ void RecordScreen::FillBankLists() {
 
 void RecordScreen::LockRecordBoxes(bool locked) {
     for (const data::SalaryField& f : data::SalaryFields) {
-        forms::Control* c = namedControl(QString::fromLatin1(f.box), "the salary box map");
+        forms::Control* c = salaryBox(*this, f);
         if (auto* t = qobject_cast<forms::TextBox*>(c)) t->setLocked(locked);
         else if (auto* b = qobject_cast<forms::ComboBox*>(c)) b->setLocked(locked);
     }

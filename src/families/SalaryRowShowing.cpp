@@ -9,9 +9,12 @@ namespace records {
 using data::SalaryField;
 using data::SalaryFields;
 
+forms::Control* salaryBox(const forms::Form& w, const SalaryField& f) {
+    return w.namedControl(QString::fromLatin1(f.box), "the salary box map");
+}
+
 void showSalaryTexts(forms::Form& w, const QStringList& texts) {
-    for (const SalaryField& f : SalaryFields)
-        forms::setTextOf(w.namedControl(QString::fromLatin1(f.box), "the salary box map"), texts.value(f.pos));
+    for (const SalaryField& f : SalaryFields) forms::setTextOf(salaryBox(w, f), texts.value(f.pos));
 }
 
 bool showSalaryRow(forms::Form& w, const db::Recordset& rs) {

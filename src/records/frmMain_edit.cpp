@@ -73,9 +73,7 @@ Mode currentMode(const frmMain& w) {
     return w.cmdClear->Enabled() ? Mode::Edit : Mode::Add;
 }
 
-forms::Control* salaryBox(const frmMain& w, const data::SalaryField& f) {
-    return w.namedControl(QString::fromLatin1(f.box), "the salary box map");
-}
+using records::salaryBox;
 
 QString boxText(const frmMain& w, const data::SalaryField& f) { return forms::textOf(salaryBox(w, f)); }
 
@@ -83,9 +81,9 @@ QString boxText(const frmMain& w, const data::SalaryField& f) { return forms::te
 QList<forms::TextBox*> figureBoxes(const frmMain& w) {
     QList<forms::TextBox*> boxes;
     for (const data::SalaryField& f : data::SalaryFields) {
-        const QString name = QString::fromLatin1(f.box);
-        if (f.combo() || name == QLatin1String("txtTeaNo") || name == QLatin1String("txtName")) continue;
-        boxes << w.namedControl<forms::TextBox>(name, "the salary box map");
+        const QString box = QString::fromLatin1(f.box);
+        if (f.combo() || box == QLatin1String("txtTeaNo") || box == QLatin1String("txtName")) continue;
+        boxes << w.namedControl<forms::TextBox>(box, "the salary box map");
     }
     return boxes;
 }

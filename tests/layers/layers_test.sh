@@ -57,7 +57,8 @@ while IFS= read -r file; do
 done < <(find . \( -name '*.h' -o -name '*.cpp' \) | sed 's|^\./||' | sort)
 
 for pair in "${LAUNCHES[@]}"; do
-  printf '%s\n' "${used[@]}" | grep -qxF "$pair" || failures+=("$pair is listed as a launch but no longer runs up: take it off LAUNCHES")
+  printf '%s\n' "${used[@]}" | grep -qxF "$pair" ||
+    failures+=("$pair is listed as a launch but no longer runs up: take it off LAUNCHES")
 done
 
 for d in "${SHARED[@]}"; do

@@ -85,8 +85,9 @@ public:
 
 protected:
     const records::RecordGridSetup& setup() const override {
-        static const records::RecordGridSetup s{"DG3", [] { return static_cast<records::RecordScreen*>(forms::form<frmMain>()); },
-                                                [](db::Connection&) {}, &records::gridPass, nullptr, nullptr};
+        static const records::RecordGridSetup s{
+            "DG3", [] { return static_cast<records::RecordScreen*>(forms::form<frmMain>()); }, [](db::Connection&) {},
+            &records::gridPass, nullptr, nullptr};
         return s;
     }
 };
@@ -99,7 +100,8 @@ const forms::Design& frmGridSlip::design() const {
 // ---- A cheque whose row forgets its middle line ----
 
 CHEQUE_CLASS(frmChequeSlip)
-CHEQUE_WINDOW(frmChequeSlip, {.amount = cheques::text(QStringLiteral("100")), .payee = cheques::text(QStringLiteral("A"))})
+CHEQUE_WINDOW(frmChequeSlip, {.amount = cheques::text(QStringLiteral("100")),
+                              .payee = cheques::text(QStringLiteral("A"))})
 
 struct SlipCase {
     const char* name;
@@ -156,13 +158,15 @@ INSTANTIATE_TEST_SUITE_P(Tables, MisspeltName, ::testing::ValuesIn(kSlips),
 TEST_F(WindowTest, MoneyPassWithAMissingBoxChangesNothing) {
     auto* w = forms::form<frmRuleProbe>();
     w->txtA->setText("2.005");
-    const records::PassPlan plan{{{records::PassStep::Round, "txtA"}, {records::PassStep::Fixed, "txtC", "########0.00"}},
-                                 records::PassFailure::Stop};
+    const records::PassPlan plan{
+        {{records::PassStep::Round, "txtA"}, {records::PassStep::Fixed, "txtC", "########0.00"}},
+        records::PassFailure::Stop};
     try {
         records::runMoneyPass(*w, plan);
         ADD_FAILURE() << "the pass passed over txtC";
     } catch (const std::logic_error& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), "frmRuleProbe: the money pass names txtC, which is no control of the window");
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  "frmRuleProbe: the money pass names txtC, which is no control of the window");
     }
     EXPECT_EQ(w->txtA->Text(), "2.005");
 }
