@@ -102,7 +102,7 @@ TEST_F(StartupTest, PasswordsAreComparedExactly) {
         EXPECT_EQ(w->txt_pass->Text(), "");
         EXPECT_FALSE(forms::isLoaded<frmLogin2>());
         EXPECT_FALSE(forms::isLoaded<frmMain>());
-        if (c.typed[0] == 0) EXPECT_EQ(focusOf(w), w->txt_pass);
+        if (c.typed[0] == 0) { EXPECT_EQ(focusOf(w), w->txt_pass); }
     }
 }
 

@@ -14,13 +14,7 @@ protected:
         setNow(QDateTime(QDate(2010, 3, 5), QTime(9, 0)));
     }
     // The main window loaded and shown with the pay month set.
-    frmMain* mainWindow() {
-        frmMain* w = open();
-        w->lblYear->setCaption("2009");
-        w->lblMonth->setCaption("December");
-        w->Show();
-        return w;
-    }
+    frmMain* mainWindow() { return openInPayMonth("2009", "December"); }
     // A button of the main window's print panel, pressed as the user does (the panel opened first).
     void panelButton(forms::CommandButton* frmMain::*button) {
         frmMain* w = forms::form<frmMain>();

@@ -3,6 +3,7 @@
 
 #include "data/ConnectionStrings.h"
 #include "platform/db/SqlText.h"
+#include "support/OrdinaryUser.h"
 #include "support/TempProgram.h"
 
 #include <QDir>
@@ -90,9 +91,17 @@ TEST(Connection, RefusesWhatIsNotADatabaseAndCreatesNothing) {
 TEST(Connection, RefusesAnUnreadableFile) {
     TempProgram program;
     QFile::setPermissions(program.databasePath(), QFileDevice::WriteOwner);
-    if (QFileInfo(program.databasePath()).isReadable()) GTEST_SKIP() << "running with rights that read any file";
+    // Root reads any file: it opens this one as "nobody", with the folders open to be searched.
+    const auto search = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                        QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    QFile::setPermissions(program.folder(), search);
+    QFile::setPermissions(program.folder() + "/mdb", search);
+    const OrdinaryUser user;
+    ASSERT_TRUE(QFileInfo::exists(program.databasePath()));
+    ASSERT_FALSE(QFileInfo(program.databasePath()).isReadable());
     db::Connection cn;
     const QString why = expectError(vb::ErrDatabase, [&] { cn.Open(variantA()); });
+    EXPECT_TRUE(why.contains("you need permission to read it")) << why.toStdString();
     EXPECT_TRUE(why.contains(program.databasePath())) << why.toStdString();
 }
 

@@ -7,11 +7,7 @@
 class EditTest : public MainWindowTest {
 protected:
     frmMain* openShown(const QString& role = QStringLiteral("Administrator")) {
-        frmMain* w = open(role);
-        w->lblYear->setCaption("2012");
-        w->lblMonth->setCaption("June");
-        w->Show();
-        return w;
+        return openInPayMonth("2012", "June", role);
     }
     // A fresh program (database and windows) inside one test, for tables of cases.
     void restart() {

@@ -90,7 +90,7 @@ TEST_F(EditTest, BankOutsideItsListAsksBeforeSaving) {
                     EXPECT_EQ(screen(w), shown);
                     EXPECT_EQ(modeOf(w), adding ? Adding : Editing);
                     EXPECT_EQ(focusOf(w), combo);
-                    if (c.popUp) EXPECT_TRUE(w->control(c.popUp)->Visible());
+                    if (c.popUp) { EXPECT_TRUE(w->control(c.popUp)->Visible()); }
                     continue;
                 }
                 save(w);

@@ -45,7 +45,7 @@ TEST_F(EditTest, ModeTable) {
         s.act();
         verifyMsgBoxes();
         EXPECT_EQ(modeOf(w), s.mode);
-        if (s.focus) EXPECT_EQ(focusOf(w), s.focus);
+        if (s.focus) { EXPECT_EQ(focusOf(w), s.focus); }
     }
     // With a role other than the administrator's, "Save" and "Cancel" still end with "Update" enabled.
     restart();
@@ -200,7 +200,7 @@ TEST_F(EditTest, SaveRefusals) {
         EXPECT_EQ(modeOf(w), Editing);
         EXPECT_EQ(screen(w), shown);
         EXPECT_EQ(rows(), stored);
-        if (c.style == bad) EXPECT_EQ(focusOf(w), box);
+        if (c.style == bad) { EXPECT_EQ(focusOf(w), box); }
     }
 }
 

@@ -43,7 +43,7 @@ TEST_F(EntryTest, RecordKeyedInWithEnterOnly) {
         ASSERT_EQ(focused(w), f.box);
         EXPECT_TRUE(wholeSelected(focusOf(w)));
         if (*f.typed) type(focusOf(w), f.typed);
-        if (QString(f.box) == "txtGuruAcc") EXPECT_EQ(w->cmbGuruBank->Text(), "Peoples");
+        if (QString(f.box) == "txtGuruAcc") { EXPECT_EQ(w->cmbGuruBank->Text(), "Peoples"); }
         enter(w);
     }
     EXPECT_EQ(focused(w), "cmdSave");
@@ -85,7 +85,7 @@ TEST_F(EntryTest, UpMovesBack) {
         SCOPED_TRACE(c.from);
         pressKey(w->control(c.from), forms::vbKeyUp, c.shift);
         EXPECT_EQ(focused(w), c.to);
-        if (QString(c.from) != c.to) EXPECT_TRUE(wholeSelected(focusOf(w)));
+        if (QString(c.from) != c.to) { EXPECT_TRUE(wholeSelected(focusOf(w))); }
     }
     // Up in the salary bank combo steps its list instead of moving on.
     w->cmbBank->setListIndex(4);
@@ -190,9 +190,9 @@ TEST_F(EntryTest, PopUpsOpenForANonZeroAmount) {
         w->cmbGuruBank->setText("None");
         pressKey(w->control(c.amount), forms::vbKeyReturn);
         EXPECT_EQ(focused(w), c.focus);
-        if (c.popUp) EXPECT_TRUE(c.popUp->Visible());
+        if (c.popUp) { EXPECT_TRUE(c.popUp->Visible()); }
         for (forms::Frame* f : {w->Frame3, w->Frame8, w->Frame2})
-            if (f != c.popUp) EXPECT_FALSE(f->Visible()) << f->Name().toStdString();
+            if (f != c.popUp) { EXPECT_FALSE(f->Visible()) << f->Name().toStdString(); }
         const char* combo = QString(c.amount) == "txtLoanSchoolIII" ? "cmbLoanBank"
                             : QString(c.amount) == "txtLoanSchoolIV" ? "cmbLoanBank1"
                                                                      : "cmbGuruBank";

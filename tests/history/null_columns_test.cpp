@@ -103,7 +103,7 @@ TEST_F(NullColumnsTest, EveryWindowShowsTheRowWithEmptyBoxes) {
         const QString welfare = c.way == Pick ? "25" : "25.00";
         EXPECT_EQ(w->txtWelfare->Text(), welfare);
         EXPECT_EQ(w->txtWFTot->Text(), welfare);
-        if (!c.viewer && c.way != Pick) EXPECT_EQ(form<frmMain>()->lbl_rec->Caption(), "2");
+        if (!c.viewer && c.way != Pick) { EXPECT_EQ(form<frmMain>()->lbl_rec->Caption(), "2"); }
         // The moves go on past it.
         click(w->cmdLast);
         expectTeacher(w, "3", "3000.00");

@@ -1,5 +1,6 @@
 // The start of the program: a program folder whose path holds ";", "\" or quotes, a lock file that is a
 // symbolic link, a database that can only be read.
+#include "support/OrdinaryUser.h"
 #include "support/WindowTest.h"
 
 #include "admin/frmLogin.h"
@@ -26,14 +27,6 @@ protected:
         EXPECT_TRUE(QFile::copy(program->databasePath(), folder + "/mdb/salary.mdb"));
         sys::setProgramFolder(folder);
         return folder;
-    }
-};
-
-// Run as root, the rights of an ordinary user for as long as it lives (so that permissions count).
-struct OrdinaryUser {
-    const bool switched = ::geteuid() == 0 && ::seteuid(65534) == 0;
-    ~OrdinaryUser() {
-        if (switched) EXPECT_EQ(::seteuid(0), 0);
     }
 };
 

@@ -171,7 +171,7 @@ TEST_F(OperatorsTest, SaveRefusesIncompleteEntries) {
         EXPECT_EQ(w->txt_mail->Text(), "") << "no \"None\" filler on a refusal";
         const bool mismatch = c.box == 2 && *c.value;
         EXPECT_EQ(w->txt_pass1->Text(), mismatch ? QString() : v[1]);
-        if (mismatch) EXPECT_EQ(focusOf(w), w->txt_pass1);
+        if (mismatch) { EXPECT_EQ(focusOf(w), w->txt_pass1); }
     }
     // Blanks are not empty: they pass and are stored as the empty text.
     QStringList v = valid;

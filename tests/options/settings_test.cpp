@@ -66,8 +66,8 @@ struct ApplyCase {
     const char* what;
     QString pass1, pass2, splash, welcome;
     QString message, title;  // empty message: accepted
-    QStringList stored;      // Pass, Splashtime, Viewe, Welcome, Welcometime after accepting
-    QString statement;       // the statement sent
+    QStringList stored{};    // Pass, Splashtime, Viewe, Welcome, Welcometime after accepting
+    QString statement{};     // the statement sent
 };
 
 void PrintTo(const ApplyCase& c, std::ostream* os) { *os << c.what; }

@@ -21,6 +21,15 @@ protected:
         forms::form<frmMain>()->Label72->setCaption(role);
         return forms::form<frmMain>();
     }
+    // The main window loaded and shown over a pay period, as "Next" of the pay period window leaves it.
+    frmMain* openInPayMonth(const QString& year, const QString& month,
+                            const QString& role = QStringLiteral("Administrator")) {
+        frmMain* w = open(role);
+        w->lblYear->setCaption(year);
+        w->lblMonth->setCaption(month);
+        w->Show();
+        return w;
+    }
     // Text of a record box by name (text box or combo).
     static QString text(frmMain* w, const QString& box) {
         forms::Control* c = w->control(box);

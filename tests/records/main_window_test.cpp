@@ -205,7 +205,7 @@ TEST_F(MainWindowTest, EmptyTableOpensWithAddAsTheWayOn) {
     frmMain* w = open();
     EXPECT_EQ(counter(w), "0 of 0");
     for (const QString& box : data::salaryBoxNames())
-        if (box.startsWith("txt")) EXPECT_EQ(text(w, box), "") << box.toStdString();
+        if (box.startsWith("txt")) { EXPECT_EQ(text(w, box), "") << box.toStdString(); }
     EXPECT_TRUE(w->cmdAdd->Visible());
     EXPECT_TRUE(w->cmdAdd->Enabled());
     for (forms::CommandButton* b : {w->cmdFirst, w->cmdPrevious, w->cmdNext, w->cmdLast, w->cmdUpdate, w->cmdDelete})

@@ -131,7 +131,7 @@ TEST_F(LettersTest, EachChoiceListsItsTeachers) {
         EXPECT_EQ(doc.orientation, sys::Printer::Portrait);
         const report::Page& p = doc.pages[0];
         const QStringList texts = p.texts();
-        if (c.bankLine) EXPECT_TRUE(texts.contains(c.bankLine)) << texts.join('|').toStdString();
+        if (c.bankLine) { EXPECT_TRUE(texts.contains(c.bankLine)) << texts.join('|').toStdString(); }
         if (c.city) {
             EXPECT_EQ(p.text(c.place), c.city->Text());
             EXPECT_FALSE(c.city->Text().isEmpty());
@@ -157,7 +157,7 @@ TEST_F(LettersTest, EachChoiceListsItsTeachers) {
             EXPECT_EQ(p.texts("Text4"), QStringList({QString::number(100.0 * (i + 1) + 0.5, 'f', 2),
                                                      QString::number(1000.0 * (i + 1) + 0.25, 'f', 2)}));
             EXPECT_EQ(p.text("Function1"), QString::number(1100.0 * (i + 1) + 0.75, 'f', 2));
-            if (c.total) EXPECT_EQ(p.text("Label23"), p.text("Function1"));
+            if (c.total) { EXPECT_EQ(p.text("Label23"), p.text("Function1")); }
         } else {
             // every People's Gurusetha account, whatever the salary bank; the sentence holds the Gurusetha
             // of every teacher
@@ -407,8 +407,9 @@ TEST_F(LettersTest, LongNumbersPrintWholeOnEveryList) {
             EXPECT_GE(own->box.left(), it.rect.left() - 2);
             EXPECT_LE(own->box.right(), it.rect.left() + it.rect.width() + 2);
             for (const PdfWord& w : words)
-                if (&w != own && onLine(w))
+                if (&w != own && onLine(w)) {
                     EXPECT_FALSE(w.box.left() < own->box.right() && w.box.right() > own->box.left()) << "runs into " << w.text.toStdString();
+                }
         };
         int paySheets = 0;
         for (const report::Item& it : doc.pages[0].items) {

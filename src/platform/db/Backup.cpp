@@ -9,7 +9,6 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -162,8 +161,7 @@ void BackupDatabase(const QString& source, const QString& target) {
     if (closed != SQLITE_OK) failCopy(copy.out, closed);
     copy.out = nullptr;
 
-    if (std::rename(QFile::encodeName(copy.path).constData(), QFile::encodeName(target).constData()) != 0) {
-        const int err = errno;
+    if (const int err = sys::renameOnto(copy.path, target); err != 0) {
         fail(err == ENOSPC ? sys::ErrDiskFull : err == EACCES || err == EPERM || err == EROFS ? sys::ErrPermissionDenied
                                                                                              : sys::ErrPathFileAccess,
              systemReason(err));

@@ -7,9 +7,11 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
+#include <utility>
 
 namespace sys {
 
@@ -60,6 +62,17 @@ void MkDir(const QString& path) {
     default: fail(ErrDeviceIO, reason);
     }
 }
+
+namespace {
+int nextRenameError = 0;
+}  // namespace
+
+int renameOnto(const QString& from, const QString& to) {
+    if (const int err = std::exchange(nextRenameError, 0)) return err;
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0 ? 0 : errno;
+}
+
+void failNextRename(int error) { nextRenameError = error; }
 
 bool sameFile(const QString& a, const QString& b) {
     std::error_code ec;

@@ -26,6 +26,11 @@ void CopyFile(const QString& source, const QString& target, bool overwrite = tru
 // Makes one folder. Throws 75 only when an entry of that name exists; other failures carry their own
 // number and the system's reason (76 parent missing, 70 not allowed, 52 bad name, 61 disk full, 57 other).
 void MkDir(const QString& path);
+// Moves the file from onto the path to in one step, replacing a file there (the system's rename).
+// Returns 0, or the system's error number.
+int renameOnto(const QString& from, const QString& to);
+// Tests: the next renameOnto fails with this error number and moves nothing.
+void failNextRename(int error);
 // Whether two paths name one existing file (links and "." or ".." followed).
 bool sameFile(const QString& a, const QString& b);
 bool fileExists(const QString& path);

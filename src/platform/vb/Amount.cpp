@@ -39,10 +39,11 @@ Read read(const QString& text, qint64* out) {
         overHalf = dropped[0] > u'5' || (dropped[0] == u'5' && rest);
         half = dropped[0] == u'5' && !rest;
     }
-    constexpr unsigned __int128 limitPos = std::numeric_limits<qint64>::max();
-    const unsigned __int128 limit = limitPos + (n.negative ? 1 : 0);
+    __extension__ using Wide = unsigned __int128;
+    constexpr Wide limitPos = std::numeric_limits<qint64>::max();
+    const Wide limit = limitPos + (n.negative ? 1 : 0);
     if (digits.size() + shift > 20) return Read::TooLarge;
-    unsigned __int128 v = 0;
+    Wide v = 0;
     for (QChar c : std::as_const(digits)) v = v * 10 + (c.unicode() - u'0');
     for (long long i = 0; i < shift; ++i) v *= 10;
     if (overHalf || (half && v % 2 == 1)) ++v;

@@ -1,0 +1,221 @@
+// A failing disk under the writes that matter: "Save" (add and update), "Delete", the pay period's and the
+// branch cities' "Apply", and "Backup". Each case fails one file operation under the write (a write, a sync
+// or the journal's delete at the commit; for the backup also its rename) and checks what the clerk sees: a
+// message that says it failed, no success, the stored data as it was. The write then succeeds once the disk
+// works again.
+#include "admin/frmLogin2.h"
+#include "history/frmBackup.h"
+#include "platform/sys/Files.h"
+#include "platform/sys/Settings.h"
+#include "summaries/FullDetailsFixture.h"
+#include "support/FaultyVfs.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using Op = FaultyVfs::Op;
+using File = FaultyVfs::File;
+
+struct Fault {
+    const char* name;
+    std::optional<FaultyVfs::Fault> io;  // a file operation of SQLite
+    int renameError = 0;                 // or the rename of the backup's finished copy
+};
+
+const Fault Faults[] = {
+    {"JournalWrite", FaultyVfs::Fault{Op::Write, File::Journal}},
+    {"JournalSync", FaultyVfs::Fault{Op::Sync, File::Journal}},
+    {"DatabaseWrite", FaultyVfs::Fault{Op::Write, File::Database}},
+    {"SecondDatabaseWrite", FaultyVfs::Fault{.op = Op::Write, .file = File::Database, .nth = 2}},
+    {"DatabaseSync", FaultyVfs::Fault{Op::Sync, File::Database}},
+    {"CommitDeletesJournal", FaultyVfs::Fault{Op::Delete, File::Journal}},
+    {"DiskFull", FaultyVfs::Fault{.op = Op::Write, .persistent = true, .full = true}},
+    {"Rename", std::nullopt, EIO},
+};
+
+QByteArray digest(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex();
+}
+
+class IoFaultTest : public FullDetailsTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+public:
+    // One write of the program: how to get to it, the click that makes it, what it says, what it keeps.
+    struct Write {
+        const char* name;
+        void (IoFaultTest::*prepare)();
+        void (IoFaultTest::*act)();
+        QString failed;   // the failure message begins so
+        QString title;    // and has this title
+        int icon;
+        QString success;  // the success message of a working disk
+        QList<QStringList> (IoFaultTest::*stored)() const;
+        QString confirm = {};  // a question before the write, answered Yes
+        bool renames = false;  // whether a rename finishes the write
+    };
+    static const std::vector<Write>& writes();
+
+protected:
+    QTemporaryDir backups;
+
+    void SetUp() override {
+        FaultyVfs::install();
+        FullDetailsTest::SetUp();
+        setCities();
+        for (int no = 1; no <= 2; ++no) teacher(no, {{"BS", 1000 * no}});
+    }
+    void TearDown() override {
+        FaultyVfs::disarm();
+        sys::failNextRename(0);
+        FullDetailsTest::TearDown();
+    }
+
+    // What is stored, as the program's next start reads it: a journal left behind by a failed commit is
+    // rolled back first.
+    QList<QStringList> reread(const Write& write) {
+        program->exec("select count(*) from sqlite_master");
+        return (this->*write.stored)();
+    }
+
+    // The main window in the pay month of the fixture's clock (2012 June), so that "Update" is offered.
+    frmMain* mainWindow() { return openInPayMonth("2012", "June"); }
+
+    // ---- "Save" of a new record ----
+    void prepareAdd() {
+        frmMain* w = mainWindow();
+        click(w->cmdAdd);
+        w->txtName->setText("New Teacher");
+        w->txtBS->setText("3000");
+    }
+    void save() { click(forms::form<frmMain>()->cmdSave); }
+
+    // ---- "Save" of a changed record ----
+    void prepareUpdate() {
+        frmMain* w = mainWindow();
+        expectMsgBox("Do you really want to modify the current record?", forms::vbYesNo | forms::vbExclamation, "DELETE",
+                     forms::vbYes);
+        click(w->cmdUpdate);
+        w->txtName->setText("Changed Name");
+        w->txtBS->setText("1500");
+    }
+
+    // ---- "Delete" ----
+    void prepareDelete() { mainWindow(); }
+    void remove() { click(forms::form<frmMain>()->cmdDelete); }
+    QList<QStringList> teachers() const { return program->query("select * from SP order by TeaNo, rowid"); }
+
+    // ---- the pay period's "Apply" ----
+    void preparePayPeriod() {
+        mainWindow();
+        auto* w = forms::form<frmLogin2>();
+        w->Show();
+        w->Text1->setText("2");
+        click(w->cmd_Change);  // offers the clock's month, 2012 June
+    }
+    void applyPayPeriod() { click(forms::form<frmLogin2>()->cmd_apply); }
+    QList<QStringList> payPeriod() const { return program->query("select Year1, Month1 from Bank"); }
+
+    // ---- the branch cities' "Apply" ----
+    void prepareBranches() {
+        frmFull* f = openFull();
+        click(f->Command2);
+        click(f->cmd_Change);
+        f->txtCB->setText("Nuwara Eliya");
+    }
+    void applyBranches() { click(forms::form<frmFull>()->cmd_apply); }
+    QList<QStringList> branches() const { return program->query("select * from Bank"); }
+
+    // ---- "Backup" over an older backup of the same name ----
+    QString backupFile() const { return QDir::cleanPath(backups.path()) + "/2012-June.mdb"; }
+    void prepareBackup() {
+        ASSERT_TRUE(TempProgram::createDatabase(backupFile()));
+        mainWindow();
+        frmBackup* w = forms::form<frmBackup>();
+        w->Show();
+        w->Dir1->setPath(backups.path());
+        w->Text1->setText("2012-June");
+    }
+    void backUp() { click(forms::form<frmBackup>()->cmdSave); }
+    // The older backup as it is on disk, the folder's files, and what the window remembers.
+    QList<QStringList> backupState() const {
+        return {{QString::fromLatin1(digest(backupFile()))},
+                QDir(backups.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                {sys::GetSetting("Settings", "BackupPath", "<none>")}};
+    }
+};
+
+const std::vector<IoFaultTest::Write>& IoFaultTest::writes() {
+    using T = IoFaultTest;
+    static const std::vector<Write> w = {
+        {"SaveNew", &T::prepareAdd, &T::save, "The record could not be saved: ", "Error",
+         forms::vbCritical, "The record has been saved successfully.", &T::teachers},
+        {"SaveChanged", &T::prepareUpdate, &T::save, "The record could not be saved: ", "Error",
+         forms::vbCritical, "The record has been saved successfully.", &T::teachers},
+        {"Delete", &T::prepareDelete, &T::remove, "The records could not be read or changed: ", "DELETE",
+         forms::vbExclamation, "The record has been deleted successfully.", &T::teachers,
+         "Do you really want to delete the current record?"},
+        {"PayPeriod", &T::preparePayPeriod, &T::applyPayPeriod, "The pay period could not be stored.\n", "New Entry",
+         forms::vbCritical, "Successfully Changed", &T::payPeriod},
+        {"BranchCities", &T::prepareBranches, &T::applyBranches,
+         "The branch cities could not be stored; nothing was changed.\n", "Branch City", forms::vbCritical,
+         "Successfully Changed", &T::branches},
+        {"Backup", &T::prepareBackup, &T::backUp, "The backup could not be made.\n\nFile: ", "Backup",
+         forms::vbCritical, "All data BackUp Succcessfully on disk", &T::backupState,
+         "already exists.\nDo you want to replace it?", true},
+    };
+    return w;
+}
+
+// Every write with every fault that can happen under it.
+std::vector<std::pair<int, int>> cases() {
+    std::vector<std::pair<int, int>> out;
+    for (int w = 0; w < int(IoFaultTest::writes().size()); ++w)
+        for (int f = 0; f < int(std::size(Faults)); ++f)
+            if (Faults[f].io || IoFaultTest::writes()[w].renames) out.emplace_back(w, f);
+    return out;
+}
+
+}  // namespace
+
+TEST_P(IoFaultTest, SaysSoChangesNothingAndWorksAgain) {
+    const Write& write = writes()[GetParam().first];
+    const Fault& fault = Faults[GetParam().second];
+    (this->*write.prepare)();
+    verifyMsgBoxes();
+    const QList<QStringList> before = (this->*write.stored)();
+
+    if (fault.io) FaultyVfs::arm(*fault.io);
+    if (fault.renameError) sys::failNextRename(fault.renameError);
+    const qsizetype boxes = msgBoxes().size();
+    if (!write.confirm.isEmpty()) expectMsgBoxContaining(write.confirm, forms::vbYes);
+    expectMsgBoxContaining(write.failed);
+    (this->*write.act)();
+    verifyMsgBoxes();
+    if (fault.io) { EXPECT_TRUE(FaultyVfs::fired()) << "the fault was never reached"; }
+    FaultyVfs::disarm();
+    ASSERT_GT(msgBoxes().size(), boxes);
+    const forms::MsgBoxCall& said = msgBoxes().last();
+    EXPECT_TRUE(said.text.startsWith(write.failed)) << said.text.toStdString();
+    EXPECT_GT(said.text.size(), write.failed.size()) << "the message says why";
+    EXPECT_EQ(said.title, write.title);
+    EXPECT_EQ(said.icon(), write.icon) << said.text.toStdString();
+    EXPECT_EQ(reread(write), before) << "after the failed " << FaultyVfs::lastFailure().toStdString();
+
+    // With the disk working again the same click stores the change.
+    if (!write.confirm.isEmpty()) expectMsgBoxContaining(write.confirm, forms::vbYes);
+    expectMsgBox(write.success);
+    (this->*write.act)();
+    verifyMsgBoxes();
+    EXPECT_NE(reread(write), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, IoFaultTest, ::testing::ValuesIn(cases()), [](const auto& info) {
+    return std::string(IoFaultTest::writes()[info.param.first].name) + "_" + Faults[info.param.second].name;
+});

@@ -1,0 +1,36 @@
+#pragma once
+// A SQLite file layer over the system's own that fails chosen file operations, for tests of what the
+// program does when a write, a sync or a delete fails. Installed once per test program as SQLite's
+// default (connections opened before that keep the system's layer); while no fault is armed every call
+// goes straight through. A failed write is a short one: the first half of its bytes reach the file.
+//
+//   FaultyVfs::install();
+//   FaultyVfs::arm({FaultyVfs::Op::Sync, FaultyVfs::File::Journal});
+//   click(w->cmdSave);                 // the journal's first sync fails with a disk I/O error
+//   EXPECT_TRUE(FaultyVfs::fired());
+//   FaultyVfs::disarm();
+
+#include <QString>
+
+class FaultyVfs {
+public:
+    enum class Op { Write, Sync, Delete };
+    enum class File { Database, Journal, Any };  // a database file, its rollback journal, or either
+    struct Fault {
+        Op op;
+        File file = File::Any;
+        int nth = 1;              // the nth matching call from arming fails
+        bool persistent = false;  // and every matching call after it, until disarmed (a full disk)
+        bool full = false;        // "disk full" (SQLITE_FULL, ENOSPC) instead of an I/O error (EIO)
+    };
+
+    // Makes the layer SQLite's default; later calls do nothing.
+    static void install();
+    // From now on the fault's calls are counted; the one before stays no more.
+    static void arm(const Fault& fault);
+    static void disarm();
+    // Whether the armed fault has failed a call since it was armed.
+    static bool fired();
+    // What failed last, for test messages ("sync of /tmp/x/mdb/salary.mdb-journal").
+    static QString lastFailure();
+};
