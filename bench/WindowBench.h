@@ -1,7 +1,9 @@
 #pragma once
-// What the window benchmarks share: salary rows for teachers 1..n, and a headless program with a
-// temporary database in which every message box is answered with OK.
+// What the window benchmarks share: salary rows for teachers 1..n, a headless program with a
+// temporary database in which every message box is answered with OK, the deletes that a running
+// program's event loop would do, and the program's peak memory (bench::PeakMemory, Memory.h).
 
+#include "Memory.h"
 #include "data/SalaryRecord.h"
 #include "platform/forms/Form.h"
 #include "records/frmMain.h"
@@ -31,6 +33,11 @@ inline void fillSalaryRows(const TempProgram& program, int teachers) {
                      .arg(teachers)
                      .arg(columns.join(','), values.join(',')));
 }
+
+// The benchmarks run without an event loop: the widgets that an unload or a reload handed to
+// deleteLater() go only here. Call it after each unload (and the load after it), as the program's
+// event loop would run them.
+inline void runDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // A fresh program with the main window loaded for the administrator.
 inline frmMain* startAsAdministrator() {

@@ -23,10 +23,12 @@ void report(benchmark::State& state, const QString& file) {
 
 // The user's press on Backup: status line, the copy, the remembered values, the success box, unload.
 void BM_BackupPress(benchmark::State& state) {
+    bench::PeakMemory peak(state);
     const QString file = target->filePath("2009-December.mdb");
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(file);
+        runDeferredDeletes();  // the last press unloaded the window
         frmBackup* w = forms::form<frmBackup>();
         w->Dir1->setPath(target->path());
         w->Text1->setText("2009-December");
@@ -40,6 +42,7 @@ BENCHMARK(BM_BackupPress)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The copy alone, onto an existing backup of that name.
 void BM_DatabaseCopy(benchmark::State& state) {
+    bench::PeakMemory peak(state);
     const QString file = target->filePath("copy.mdb");
     for (auto _ : state) db::BackupDatabase(program->databasePath(), file);
     report(state, file);

@@ -1,5 +1,7 @@
 // Salary particulars DR17 over 1,000 teachers: binding the salary rows, paging them into the page
-// model (one sheet each), and exporting the whole report to PDF.
+// model (one sheet each, with the heap bytes a laid-out sheet holds), and exporting the whole report
+// to PDF.
+#include "Memory.h"
 #include "data/ConnectionStrings.h"
 #include "families/DR17.h"
 #include "platform/db/Connection.h"
@@ -73,6 +75,9 @@ void BM_DR17_Paginate(benchmark::State& state) {
     }
     if (pages != size_t(Teachers)) state.SkipWithError("not one page per teacher");
     state.counters["pages"] = double(pages);
+    const double before = bench::heapBytes();
+    const report::Document kept = DR17().paginate(1);
+    state.counters["bytes/page"] = (bench::heapBytes() - before) / double(kept.pages.size());
 }
 BENCHMARK(BM_DR17_Paginate)->Unit(benchmark::kMillisecond);
 

@@ -23,10 +23,12 @@ void varyBanks() {
 }
 
 void BM_FullDetailsLoad(benchmark::State& state) {
+    bench::PeakMemory peak(state);
     startAsAdministrator();
     for (auto _ : state) {
         state.PauseTiming();
         if (forms::isLoaded<frmFull>()) forms::form<frmFull>()->Command1_Click();
+        runDeferredDeletes();
         state.ResumeTiming();
         frmFull* f = forms::form<frmFull>();
         benchmark::DoNotOptimize(f);
@@ -36,6 +38,7 @@ void BM_FullDetailsLoad(benchmark::State& state) {
 BENCHMARK(BM_FullDetailsLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ReportPrint(benchmark::State& state) {
+    bench::PeakMemory peak(state);
     startAsAdministrator();
     frmFull* f = forms::form<frmFull>();
     f->Command8_Click();

@@ -36,10 +36,12 @@ frmView2* openGrid(const QString& file) {
 }
 
 void BM_GridLoad(benchmark::State& state) {
+    bench::PeakMemory peak(state);
     openGrid(gridFile);
     for (auto _ : state) {
         state.PauseTiming();
         forms::form<frmView2>()->Command1_Click();
+        runDeferredDeletes();
         state.ResumeTiming();
         frmView2* g = forms::form<frmView2>();
         g->Show();
@@ -51,6 +53,7 @@ BENCHMARK(BM_GridLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // "" -> "1": teacher numbers starting with 1 (1,112 of 10,000).
 void BM_NumberKeystroke(benchmark::State& state) {
+    bench::PeakMemory peak(state);
     frmView2* g = openGrid(gridFile);
     for (auto _ : state) {
         state.PauseTiming();
@@ -68,6 +71,7 @@ BENCHMARK(BM_NumberKeystroke)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // A double-click on a row of the full list: the row into the viewer's boxes, its live totals and the
 // grid's pass.
 void BM_Pick(benchmark::State& state) {
+    bench::PeakMemory peak(state);
     frmView2* g = openGrid(gridFile);
     frmMain11* w = forms::form<frmMain11>();
     int row = 0;
@@ -96,6 +100,7 @@ frmMain11* printingViewer() {
 
 // "Print ...": the captions, the binding, the preview and its paging of one sheet per teacher.
 void BM_ViewerPrint(benchmark::State& state) {
+    bench::PeakMemory peak(state);
     frmMain11* w = printingViewer();
     size_t pages = 0;
     for (auto _ : state) {
@@ -111,6 +116,7 @@ void BM_ViewerPrint(benchmark::State& state) {
 BENCHMARK(BM_ViewerPrint)->Unit(benchmark::kMillisecond);
 
 void BM_ViewerExportPdf(benchmark::State& state) {
+    bench::PeakMemory peak(state);
     frmMain11* w = printingViewer();
     w->Command4_Click();
     QCoreApplication::processEvents();

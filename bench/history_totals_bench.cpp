@@ -14,11 +14,13 @@ constexpr int Teachers = 10000;
 std::unique_ptr<TempProgram> program;
 
 void BM_BackupTotalsLoad(benchmark::State& state) {
+    bench::PeakMemory peak(state);
     forms::resetProgram();
     forms::form<frmMain>()->Label72->setCaption(QStringLiteral("Administrator"));
     for (auto _ : state) {
         state.PauseTiming();
         if (forms::isLoaded<frmFull22>()) forms::form<frmFull22>()->Command1_Click();
+        runDeferredDeletes();
         state.ResumeTiming();
         frmFull22* t = forms::form<frmFull22>();
         benchmark::DoNotOptimize(t);

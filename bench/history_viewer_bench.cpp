@@ -17,6 +17,7 @@ frmMain11* open() {
 }
 
 void BM_ViewerLoad(benchmark::State& state) {
+    bench::PeakMemory peak(state);
     for (auto _ : state) {
         state.PauseTiming();
         forms::resetProgram();
@@ -27,6 +28,7 @@ void BM_ViewerLoad(benchmark::State& state) {
 BENCHMARK(BM_ViewerLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ViewerNextStep(benchmark::State& state) {
+    bench::PeakMemory peak(state);
     forms::resetProgram();
     frmMain11* w = open();
     for (auto _ : state) {
@@ -41,6 +43,7 @@ void BM_ViewerNextStep(benchmark::State& state) {
 BENCHMARK(BM_ViewerNextStep)->Unit(benchmark::kMillisecond);
 
 void BM_ViewerWalkFirstToLast(benchmark::State& state) {
+    bench::PeakMemory peak(state);
     forms::resetProgram();
     frmMain11* w = open();
     for (auto _ : state) {

@@ -22,6 +22,7 @@ frmFull* openFull() {
 }
 
 void BM_CommercialChoiceAndPaging(benchmark::State& state) {
+    bench::PeakMemory peak(state);
     frmFull* f = openFull();
     size_t pages = 0;
     for (auto _ : state) {
@@ -36,6 +37,7 @@ void BM_CommercialChoiceAndPaging(benchmark::State& state) {
 BENCHMARK(BM_CommercialChoiceAndPaging)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_CommercialPdf(benchmark::State& state) {
+    bench::PeakMemory peak(state);
     frmFull* f = openFull();
     f->optCB->setValue(true);
     QTemporaryDir dir;

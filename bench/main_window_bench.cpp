@@ -16,6 +16,7 @@ frmMain* open() {
 }
 
 void BM_Load(benchmark::State& state) {
+    bench::PeakMemory peak(state);
     for (auto _ : state) {
         state.PauseTiming();
         forms::resetProgram();
@@ -26,6 +27,7 @@ void BM_Load(benchmark::State& state) {
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_NextStep(benchmark::State& state) {
+    bench::PeakMemory peak(state);
     forms::resetProgram();
     frmMain* w = open();
     for (auto _ : state) {
@@ -40,6 +42,7 @@ void BM_NextStep(benchmark::State& state) {
 BENCHMARK(BM_NextStep)->Unit(benchmark::kMillisecond);
 
 void BM_WalkFirstToLast(benchmark::State& state) {
+    bench::PeakMemory peak(state);
     forms::resetProgram();
     frmMain* w = open();
     for (auto _ : state) {

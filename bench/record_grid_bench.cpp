@@ -30,11 +30,13 @@ bool check(benchmark::State& state, bool ok, const char* what) {
 
 // Load and first showing, the main window already loaded.
 void BM_Load(benchmark::State& state) {
+    bench::PeakMemory peak(state);
     forms::resetProgram();
     openGrid();
     for (auto _ : state) {
         state.PauseTiming();
         forms::form<frmView>()->Unload();
+        runDeferredDeletes();
         state.ResumeTiming();
         frmView* v = openGrid();
         if (!check(state, v->DG1->RowCount() == Teachers, "not every teacher listed")) break;
@@ -44,6 +46,7 @@ BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // One keystroke in a search box narrowing from `from` to `to`; rows is what the grid then lists.
 void keystroke(benchmark::State& state, forms::TextBox* (*box)(frmView*), const char* from, const char* to, int rows) {
+    bench::PeakMemory peak(state);
     forms::resetProgram();
     frmView* v = openGrid();
     for (auto _ : state) {
@@ -73,6 +76,7 @@ BENCHMARK(BM_ClearNameSearch)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // A double-click on a row of the full list: the row into the main window's boxes and its formatting pass.
 void BM_Pick(benchmark::State& state) {
+    bench::PeakMemory peak(state);
     forms::resetProgram();
     frmView* v = openGrid();
     frmMain* w = forms::form<frmMain>();

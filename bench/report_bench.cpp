@@ -1,4 +1,6 @@
-// Report engine: paging a sheet-per-row layout over 1,000 rows, and writing it to PDF.
+// Report engine: paging a sheet-per-row layout over 1,000 rows (with the heap bytes a laid-out page
+// holds), and writing it to PDF.
+#include "Memory.h"
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
 
@@ -62,6 +64,9 @@ void BM_PaginateSheets(benchmark::State& state) {
     }
     state.counters["pages"] = double(pages);
     state.counters["pages/s"] = benchmark::Counter(double(pages), benchmark::Counter::kIsIterationInvariantRate);
+    const double before = bench::heapBytes();
+    const Document kept = r.paginate(1);
+    state.counters["bytes/page"] = (bench::heapBytes() - before) / double(kept.pages.size());
 }
 BENCHMARK(BM_PaginateSheets)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -1,10 +1,13 @@
-// The schedules of "Full Details" over 10,000 teachers: "Individual " (the query reopened, DR16 bound and
-// paged, five teachers a page) and the all-details schedule DR6 (the same, landscape); and the PDF of
-// DR16 for 1,000 teachers.
+// The schedules of "Full Details" over 10,000 teachers: the program's resident memory while the
+// 2,000-page "Individual " preview is open and after it closes (first, over the program's base);
+// "Individual " (the query reopened, DR16 bound and paged, five teachers a page, with the heap bytes a
+// page holds) and the all-details schedule DR6 (the same, landscape); and the PDF of DR16 for 1,000
+// teachers.
 #include "WindowBench.h"
 #include "data/ConnectionStrings.h"
 
 #include "platform/db/RecordsetRows.h"
+#include "platform/report/Preview.h"
 #include "records/frmMain.h"
 #include "summaries/Layouts.h"
 #include "summaries/frmFull.h"
@@ -23,7 +26,36 @@ frmFull* openFull() {
     return forms::form<frmFull>();
 }
 
+// "Individual " shown as the user sees it: the preview laid out, then closed. The figures are over the
+// program's resident memory before the first preview (Full Details loaded); a repeated preview shows
+// whether closing gives the memory back.
+void BM_IndividualPreviewMemory(benchmark::State& state) {
+    bench::PeakMemory peak(state);
+    frmFull* f = openFull();
+    QCoreApplication::processEvents();
+    const double base = bench::residentMiB();
+    double open = 0, closed = 0;
+    size_t pages = 0;
+    for (auto _ : state) {
+        f->optSD_Click();
+        QCoreApplication::processEvents();  // the preview lays the pages out and shows the first
+        report::PreviewWindow* preview = DR16().preview();
+        pages = preview ? preview->document().pages.size() : 0;
+        open = bench::residentMiB() - base;
+        if (preview) preview->close();
+        QCoreApplication::processEvents();
+        closed = bench::residentMiB() - base;
+    }
+    if (pages != Teachers / 5) state.SkipWithError("not five teachers a page");
+    state.counters["pages"] = double(pages);
+    state.counters["base_MiB"] = base;
+    state.counters["open_MiB"] = open;      // over base, the preview open
+    state.counters["closed_MiB"] = closed;  // over base, the preview closed
+}
+BENCHMARK(BM_IndividualPreviewMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_IndividualSchedule(benchmark::State& state) {
+    bench::PeakMemory peak(state);
     frmFull* f = openFull();
     size_t pages = 0;
     for (auto _ : state) {
@@ -34,10 +66,14 @@ void BM_IndividualSchedule(benchmark::State& state) {
     }
     if (pages != Teachers / 5) state.SkipWithError("not five teachers a page");
     state.counters["pages"] = double(pages);
+    const double before = bench::heapBytes();
+    const report::Document kept = DR16().paginate(1);
+    state.counters["bytes/page"] = (bench::heapBytes() - before) / double(kept.pages.size());
 }
 BENCHMARK(BM_IndividualSchedule)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_AllDetailsSchedule(benchmark::State& state) {
+    bench::PeakMemory peak(state);
     frmFull* f = openFull();
     size_t pages = 0;
     for (auto _ : state) {
@@ -52,6 +88,7 @@ void BM_AllDetailsSchedule(benchmark::State& state) {
 BENCHMARK(BM_AllDetailsSchedule)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_IndividualSchedulePdf(benchmark::State& state) {
+    bench::PeakMemory peak(state);
     openFull();
     db::Connection cn;
     cn.Open(data::backupConnectionString(program->databasePath()));

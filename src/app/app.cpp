@@ -29,7 +29,8 @@ QString databaseProblem() {
     };
     try {
         db::Connection cn = data::openSettingsConnection();
-        // The tables every window reads, and the single rows of the settings tables.
+        // The tables every window reads, and the single rows of the settings tables. A table is proved
+        // there by a select that reads none of its rows, a settings row by reading at most one.
         const struct { const char* table; bool needsRow; } tables[] = {
             {"SP", false}, {"Bank", true}, {"Custom", true}, {"Emptab", false},
         };
@@ -37,7 +38,8 @@ QString databaseProblem() {
             db::Recordset rs;
             const QString table = QString::fromLatin1(t.table);
             try {
-                rs.Open(QStringLiteral("select * from ") + table, cn, db::adOpenStatic, db::adLockReadOnly);
+                rs.Open(QStringLiteral("select * from %1 limit %2").arg(table).arg(t.needsRow ? 1 : 0), cn,
+                        db::adOpenStatic, db::adLockReadOnly);
             } catch (const vb::Error&) {
                 return problem(QStringLiteral("The table %1 is missing.").arg(table));
             }

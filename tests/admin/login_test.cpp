@@ -208,6 +208,22 @@ TEST_F(StartupTest, FileThatIsNoDatabaseOrLacksASettingsRowIsRefused) {
     EXPECT_EQ(QFileInfo(path).size(), junk.size());
 }
 
+// The check proves the tables there without reading the salary rows: a missing table is still named,
+// and so is a settings table without its row.
+TEST_F(StartupTest, MissingTableOrSettingsRowIsNamed) {
+    const struct { const char* sql; const char* problem; } cases[] = {
+        {"DROP TABLE SP", "The table SP is missing."},
+        {"DELETE FROM Bank", "The table Bank has no row."},
+        {"DROP TABLE Emptab", "The table Emptab is missing."},
+    };
+    for (const auto& c : cases) {
+        TempProgram fresh;
+        fresh.insertSP({{"TeaNo", 1}, {"Name", "Sunil Perera"}});
+        fresh.exec(c.sql);
+        EXPECT_TRUE(app::databaseProblem().contains(c.problem)) << c.sql << ": " << app::databaseProblem().toStdString();
+    }
+}
+
 // ---- One copy of the program per database ----
 
 namespace {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QKeyEvent>
 #include <memory>
@@ -496,6 +497,8 @@ TEST_F(Runtime, GridShowsRowsHeadingsWidthsAndPicksCurrentRow) {
     w->DG1->setColumnWidth(1, 900);
     EXPECT_EQ(w->DG1->ColumnCaption(0), "No");
     EXPECT_DOUBLE_EQ(w->DG1->ColumnWidth(1), 900);
+    const auto* table = static_cast<QTableView*>(w->DG1->inputWidget());
+    EXPECT_EQ(table->columnWidth(1), forms::px(900)) << "as shown";
     EXPECT_EQ(w->DG1->ColumnText(1), "Perera");  // first row current after binding
     w->log.clear();
     dblClickRow(w->DG1, 2);
@@ -506,6 +509,7 @@ TEST_F(Runtime, GridShowsRowsHeadingsWidthsAndPicksCurrentRow) {
     w->DG1->setDataSource(rows);  // bound again: headings and widths return to the defaults
     EXPECT_EQ(w->DG1->ColumnCaption(0), "TeaNo");
     EXPECT_DOUBLE_EQ(w->DG1->ColumnWidth(1), w->DG1->DefaultColumnWidth());
+    EXPECT_EQ(table->columnWidth(1), forms::px(w->DG1->DefaultColumnWidth())) << "as shown";
     EXPECT_EQ(w->DG1->Row(), 0);
     w->DG1->setDataSource(std::make_shared<report::Rows>(QStringList{"TeaNo"}, std::vector<std::vector<Value>>{}));
     EXPECT_EQ(w->DG1->Row(), -1);

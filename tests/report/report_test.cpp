@@ -294,6 +294,29 @@ TEST_F(ReportTest, BindingCopiesTheRecordsetWithoutMovingIt) {
     r.preview()->close();
 }
 
+// The preview keeps its pages while it is open; closing it lets them go, and the next Show lays the
+// report out again. A preview closed before its layout ran lays nothing out.
+TEST_F(ReportTest, ClosingThePreviewLetsItsPagesGo) {
+    Report& r = instance("T_CLOSE", [] { return example("T_CLOSE", 12585); });
+    r.setDataSource(teachers(3));
+    r.Show();
+    ASSERT_EQ(shown(r).pages.size(), 3u);
+    PreviewWindow* preview = r.preview();
+    preview->close();
+    EXPECT_FALSE(preview->laidOut());
+    EXPECT_TRUE(preview->document().pages.empty());
+
+    r.Show();
+    EXPECT_EQ(allTexts(shown(r), "Text20"), QStringList({"Teacher 1", "Teacher 2", "Teacher 3"}));
+    EXPECT_EQ(r.preview(), preview) << "one preview per report";
+
+    r.Show();
+    preview->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(preview->laidOut());
+    EXPECT_TRUE(preview->document().pages.empty());
+}
+
 TEST_F(ReportTest, OrientationIsTheOneInForceAtShow) {
     Report& r = instance("T_ORIENT", [] { return example("T_ORIENT", 285); });
     r.setDataSource(teachers(60));

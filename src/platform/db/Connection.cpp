@@ -86,6 +86,9 @@ void Connection::Open(const ConnectionString& connectionString, const QString&, 
         d_->applyLimit();
         d_->startClock();
         sqlite3_extended_result_codes(db, 0);
+        // Room for the salary table of a large school, so that a search reads it from memory and not
+        // again from the file (the page cache stays while the file is unchanged).
+        sqlite3_exec(db, "PRAGMA cache_size = -8192", nullptr, nullptr, nullptr);
         rc = sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
         d_->db = nullptr;
     }

@@ -5,9 +5,11 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <sqlite3.h>
+#include <string>
 #include <vector>
 
 namespace db {
@@ -177,20 +179,21 @@ FieldInfo::Kind kindOf(const char* declared) {
     return FieldInfo::Numeric;
 }
 
-vb::Value columnValue(sqlite3_stmt* st, int i, FieldInfo::Kind kind) {
-    switch (sqlite3_column_type(st, i)) {
+// A column of the current row (its sqlite3_column_value, read in this thread before the next step).
+vb::Value columnValue(sqlite3_value* v, FieldInfo::Kind kind) {
+    switch (sqlite3_value_type(v)) {
     case SQLITE_NULL: return vb::Value::null();
     case SQLITE_INTEGER: {
-        const long long v = sqlite3_column_int64(st, i);
-        return kind == FieldInfo::Boolean ? vb::Value(v != 0) : vb::Value(v);
+        const long long n = sqlite3_value_int64(v);
+        return kind == FieldInfo::Boolean ? vb::Value(n != 0) : vb::Value(n);
     }
     case SQLITE_FLOAT: {
-        const double v = sqlite3_column_double(st, i);
-        return kind == FieldInfo::Boolean ? vb::Value(v != 0) : vb::Value(v);
+        const double d = sqlite3_value_double(v);
+        return kind == FieldInfo::Boolean ? vb::Value(d != 0) : vb::Value(d);
     }
     default: {
-        const auto* p = static_cast<const char*>(sqlite3_column_blob(st, i));
-        return vb::Value(QString::fromUtf8(p, sqlite3_column_bytes(st, i)));
+        const auto* p = static_cast<const char*>(sqlite3_value_blob(v));
+        return vb::Value(QString::fromUtf8(p, sqlite3_value_bytes(v)));
     }
     }
 }
@@ -256,21 +259,32 @@ void fetch(RecordsetData& d) {
     }
     std::vector<std::vector<vb::Value>> rows;
     std::vector<sqlite3_int64> rowids;
+    // per column, the bytes of the text the row above holds (valid when it was read as text)
+    std::vector<std::string> lastText(columns);
+    std::vector<char> lastIsText(columns, 0);
     int rc;
     while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
         std::vector<vb::Value> row;
         row.reserve(fields.size());
         for (int i = first; i < columns; ++i) {
-            // a text the row above holds in this column shares its copy
-            const vb::Value* above = rows.empty() ? nullptr : &rows.back()[i - first];
-            if (above && above->isString() && sqlite3_column_type(s.st, i) == SQLITE_TEXT) {
-                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s.st, i));
-                if (QAnyStringView::equal(above->rawString(), QUtf8StringView(p, sqlite3_column_bytes(s.st, i)))) {
+            sqlite3_value* v = sqlite3_column_value(s.st, i);
+            if (sqlite3_value_type(v) == SQLITE_TEXT) {
+                // a text the row above holds in this column shares its copy
+                const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+                const size_t n = size_t(sqlite3_value_bytes(v));
+                const vb::Value* above = rows.empty() ? nullptr : &rows.back()[i - first];
+                std::string& last = lastText[i];
+                if (above && lastIsText[i] && last.size() == n && std::memcmp(last.data(), p, n) == 0) {
                     row.push_back(*above);
                     continue;
                 }
+                last.assign(p, n);
+                lastIsText[i] = 1;
+                row.push_back(vb::Value(QString::fromUtf8(p, qsizetype(n))));
+                continue;
             }
-            row.push_back(columnValue(s.st, i, fields[i - first].kind));
+            lastIsText[i] = 0;
+            row.push_back(columnValue(v, fields[i - first].kind));
         }
         rows.push_back(std::move(row));
         rowids.push_back(withRowid ? sqlite3_column_int64(s.st, 0) : 0);

@@ -2,6 +2,7 @@
 
 #include "platform/vb/Format.h"
 
+#include <memory>
 #include <unordered_map>
 
 namespace report {
@@ -37,7 +38,7 @@ QString fillPlaceholders(const QString& caption, int page, int pages, const QDat
     return out;
 }
 
-void checkFields(const Layout& layout, const Rows& rows) {
+void checkFields(const Layout& layout, const Table& rows) {
     for (const Section& s : layout.sections)
         for (const Control& c : s.controls)
             if ((c.kind == Control::TextBox || c.kind == Control::Function) && rows.column(c.field) < 0)
@@ -52,11 +53,11 @@ QString valueText(const vb::Value& v, const QString& format) {
     return format.isEmpty() ? v.toString() : vb::Format(v, format);
 }
 
-double sumOf(const Rows& rows, int col) {
+double sumOf(const Table& rows, int col) {
     double total = 0;
     if (col < 0) return total;
-    for (const auto& row : rows.data) {
-        const vb::Value& v = row[col];
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const vb::Value v = rows.value(row, col);
         if (v.isNull() || v.isEmpty()) continue;
         try {
             total += v.toDouble();
@@ -69,8 +70,8 @@ double sumOf(const Rows& rows, int col) {
 
 class Pager {
 public:
-    Pager(const Layout& l, const Rows& r, int orientation, const QDate& today)
-        : layout_(l), rows_(r), today_(today) {
+    Pager(const Layout& l, const Table& r, int orientation, const QDate& today)
+        : layout_(l), rows_(r) {
         doc_.title = l.caption;
         doc_.orientation = orientation == 2 ? 2 : 1;
         doc_.paper = doc_.orientation == 2 ? QSize(kA4Height, kA4Width) : QSize(kA4Width, kA4Height);
@@ -84,14 +85,15 @@ public:
         pageFooter_ = band(kPageFooter);
         reportFooter_ = band(kReportFooter);
         footerTop_ = doc_.paper.height() - l.margins.bottom - (pageFooter_ ? pageFooter_->height : 0);
+        auto styles = std::make_shared<ItemStyles>();
+        styles->today = today;
         for (const Section& s : l.sections)
             for (const Control& c : s.controls) {
                 if (c.kind == Control::TextBox) column_[&c] = r.column(c.field);
-                if (c.kind == Control::Function) {
-                    const double total = sumOf(r, r.column(c.field));
-                    sums_[&c] = c.dataFormat.isEmpty() ? vb::Value(total).toString() : vb::Format(total, c.dataFormat);
-                }
+                style_[&c] = int(styles->list.size());
+                styles->list.push_back(styleOf(s, c));
             }
+        styles_ = std::move(styles);
     }
 
     Document run() {
@@ -100,18 +102,55 @@ public:
             for (int row = 0; row < rows_.rowCount(); ++row) body(*detail_, row);
         if (reportFooter_) body(*reportFooter_, -1);
         const int pages = int(doc_.pages.size());
-        for (int p = 0; p < pages; ++p)
+        for (int p = 0; p < pages; ++p) {
             if (pageFooter_) place(p, *pageFooter_, footerTop_, -1, doc_.paper.height());
-        for (const auto& [p, i] : placeholders_) {
-            Item& item = doc_.pages[p].items[i];
-            item.text = fillPlaceholders(item.text, p + 1, pages, today_);
+            Items& items = doc_.pages[p].items;
+            items.setNumber(p + 1, pages);
+            items.squeeze();
         }
+        doc_.pages.shrink_to_fit();
         return std::move(doc_);
     }
 
 private:
+    // What the items of a control share: its kind, names, the font it prints in, a label's caption as it
+    // stands now, a function's sum, the picture set on it now.
+    ItemStyle styleOf(const Section& s, const Control& c) const {
+        ItemStyle st;
+        st.section = s.name;
+        st.name = c.name;
+        switch (c.kind) {
+        case Control::Label:
+        case Control::TextBox:
+        case Control::Function:
+            st.kind = Item::Text;
+            st.font = c.ownFont ? *c.ownFont : s.font ? *s.font : layout_.font;
+            st.align = c.align;
+            if (c.kind == Control::Label) st.caption = c.caption;
+            if (c.kind == Control::Function) {
+                const double total = sumOf(rows_, rows_.column(c.field));
+                st.caption = c.dataFormat.isEmpty() ? vb::Value(total).toString() : vb::Format(total, c.dataFormat);
+            }
+            break;
+        case Control::Line:
+            st.kind = Item::Line;
+            st.dotted = c.dotted;
+            break;
+        case Control::Shape:
+            st.kind = Item::Box;
+            st.fill = c.fill;
+            break;
+        case Control::Image:
+            st.kind = Item::Picture;
+            st.image = c.picture;
+            st.sizeMode = c.sizeMode;
+            break;
+        }
+        return st;
+    }
+
     void startPage() {
-        doc_.pages.emplace_back();
+        doc_.pages.push_back(Page{Items(styles_)});
         y_ = layout_.margins.top;
         empty_ = true;
         if (doc_.pages.size() == 1 && reportHeader_) {
@@ -127,7 +166,10 @@ private:
 
     // A band of the report's body: on this page when it fits, else on the next.
     void body(const Section& s, int row) {
-        if (y_ + s.height > footerTop_ && !empty_) startPage();
+        if (y_ + s.height > footerTop_ && !empty_) {
+            doc_.pages.back().items.squeeze();
+            startPage();
+        }
         place(int(doc_.pages.size()) - 1, s, y_, row, footerTop_);
         advance(s);
         if (s.height > 0) empty_ = false;
@@ -136,68 +178,53 @@ private:
     void advance(const Section& s) { y_ = std::min(y_ + s.height, std::max(y_, footerTop_)); }
 
     void place(int pageIndex, const Section& s, int top, int row, int bottom) {
-        Page& page = doc_.pages[pageIndex];
+        Items& items = doc_.pages[pageIndex].items;
         const int x0 = layout_.margins.left;
         for (const Control& c : s.controls) {
-            Item it;
-            it.section = s.name;
-            it.name = c.name;
-            it.rect = QRect(x0 + c.left, top + c.top, c.width, c.height);
-            if (it.rect.y() >= bottom) continue;
-            if (it.rect.y() + it.rect.height() > bottom)
-                it.clip = QRect(it.rect.x(), it.rect.y(), it.rect.width(), bottom - it.rect.y());
+            const QRect rect(x0 + c.left, top + c.top, c.width, c.height);
+            if (rect.y() >= bottom) continue;
+            const int clipBottom = rect.y() + rect.height() > bottom ? bottom : -1;
+            const int style = style_[&c];
             switch (c.kind) {
             case Control::Label:
-            case Control::TextBox:
+                items.add(style, rect, c.caption.contains(QLatin1Char('%')) ? Items::TextFrom::Filled : Items::TextFrom::Caption,
+                          QString(), clipBottom);
+                break;
             case Control::Function:
-                it.kind = Item::Text;
-                it.font = c.ownFont ? *c.ownFont : s.font ? *s.font : layout_.font;
-                it.align = c.align;
-                if (c.kind == Control::Label) {
-                    it.text = c.caption;
-                    if (it.text.contains(QLatin1Char('%'))) placeholders_.push_back({pageIndex, int(page.items.size())});
-                } else if (c.kind == Control::Function) {
-                    it.text = sums_[&c];
-                } else if (row >= 0) {
-                    const int col = column_[&c];
-                    if (col >= 0) it.text = valueText(rows_.data[row][col], c.dataFormat);
-                }
+                items.add(style, rect, Items::TextFrom::Caption, QString(), clipBottom);
                 break;
-            case Control::Line:
-                it.kind = Item::Line;
-                it.dotted = c.dotted;
-                break;
-            case Control::Shape:
-                it.kind = Item::Box;
-                it.fill = c.fill;
-                break;
-            case Control::Image:
-                if (c.picture.isNull()) continue;
-                it.kind = Item::Picture;
-                it.image = c.picture;
-                it.sizeMode = c.sizeMode;
+            case Control::TextBox: {
+                const int col = column_[&c];
+                items.add(style, rect, Items::TextFrom::Own,
+                          row >= 0 && col >= 0 ? valueText(rows_.value(row, col), c.dataFormat) : QString(), clipBottom);
                 break;
             }
-            page.items.push_back(std::move(it));
+            case Control::Image:
+                if (c.picture.isNull()) continue;
+                [[fallthrough]];
+            case Control::Line:
+            case Control::Shape:
+                items.add(style, rect, Items::TextFrom::Own, QString(), clipBottom);
+                break;
+            }
         }
     }
 
     const Layout& layout_;
-    const Rows& rows_;
-    QDate today_;
+    const Table& rows_;
     Document doc_;
+    std::shared_ptr<const ItemStyles> styles_;
     const Section *reportHeader_, *pageHeader_, *detail_, *pageFooter_, *reportFooter_;
     int footerTop_ = 0;
     int y_ = 0;
     bool empty_ = true;  // nothing but the page header on the current page yet
     std::unordered_map<const Control*, int> column_;
-    std::unordered_map<const Control*, QString> sums_;
-    std::vector<std::pair<int, int>> placeholders_;  // page, item
+    std::unordered_map<const Control*, int> style_;
 };
 
 }  // namespace
 
-Document paginate(const Layout& layout, const Rows& rows, int orientation, const QDate& today) {
+Document paginate(const Layout& layout, const Table& rows, int orientation, const QDate& today) {
     return Pager(layout, rows, orientation, today).run();
 }
 

@@ -14,10 +14,10 @@ namespace report {
 // when it does not fit above the page footer, the report footer follows the last row. A band
 // taller than the room on an empty page is cut at the page footer; the report goes on after it.
 // A text box whose field the rows lack prints nothing (checkFields reports it).
-Document paginate(const Layout& layout, const Rows& rows, int orientation, const QDate& today);
+Document paginate(const Layout& layout, const Table& rows, int orientation, const QDate& today);
 
 // Error 3265 naming the first text box or function whose field is not among the rows' columns.
-void checkFields(const Layout& layout, const Rows& rows);
+void checkFields(const Layout& layout, const Table& rows);
 
 // The caption with "%d" (short date), "%D" (long date), "%p" (page) and "%P" (pages) replaced.
 QString fillPlaceholders(const QString& caption, int page, int pages, const QDate& today);

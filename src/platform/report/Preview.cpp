@@ -16,6 +16,10 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace report {
 
 // Draws the current page at the window's zoom.
@@ -173,6 +177,16 @@ bool PreviewWindow::exportPdf() {
         return false;
     }
     return true;
+}
+
+void PreviewWindow::closeEvent(QCloseEvent* e) {
+    QWidget::closeEvent(e);
+    if (!e->isAccepted()) return;
+    clear();
+#if defined(__GLIBC__)
+    // The heap keeps what a large report freed for itself; hand it back.
+    malloc_trim(0);
+#endif
 }
 
 void PreviewWindow::keyPressEvent(QKeyEvent* e) {

@@ -1,5 +1,6 @@
 #pragma once
-// The report's preview window: one page at a time, page turning, zoom, Print and Export to PDF.
+// The report's preview window: one page at a time, page turning, zoom, Print and Export to PDF. It
+// keeps the pages it has laid out while it stays open; closing it lets them go.
 
 #include "platform/report/Page.h"
 #include "platform/sys/Printer.h"
@@ -46,6 +47,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // Closing drops the pages and gives their memory back to the system.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void refresh();

@@ -98,7 +98,12 @@ SectionRef Report::Sections(const QString& name) {
 }
 
 void Report::setDataSource(const RowSource& rows) {
-    rows_ = Rows::copyOf(rows);
+    // Only the columns that the layout prints: a report keeps its rows for as long as the program runs.
+    QStringList fields;
+    for (const Section& s : layout_.sections)
+        for (const Control& c : s.controls)
+            if (c.kind == Control::TextBox || c.kind == Control::Function) fields << c.field;
+    rows_ = Table::copyOf(rows, fields);
     bound_ = true;
 }
 
@@ -126,7 +131,7 @@ void Report::Show() {
 
 void Report::layOutPending() {
     pending_ = false;
-    if (!preview_) return;
+    if (!preview_ || preview_->isHidden()) return;  // closed before it was laid out
     QString failure, text;
     try {
         // rows bound again after Show may lack a field of the layout

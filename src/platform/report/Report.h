@@ -66,9 +66,10 @@ public:
     // Error 9 when the layout has no band of that name.
     SectionRef Sections(const QString& name);
 
-    // Binds a copy of the rows; the source is only read.
+    // Binds a copy of the rows (the columns that the layout's text boxes and functions name); the
+    // source is only read.
     void setDataSource(const RowSource& rows);
-    const Rows& rows() const { return rows_; }
+    const Table& rows() const { return rows_; }
 
     // Opens (or brings forward) the modeless preview and returns at once. The orientation is the
     // program printer's at this call; the pages are laid out once the calling handler has returned,
@@ -90,7 +91,7 @@ private:
     void layOutPending();
 
     Layout layout_;
-    Rows rows_;
+    Table rows_;
     bool bound_ = false;
     int shownOrientation_ = 1;
     bool pending_ = false;
