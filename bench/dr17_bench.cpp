@@ -2,12 +2,12 @@
 // model (one sheet each, with the heap bytes a laid-out sheet holds), and exporting the whole report
 // to PDF.
 #include "Memory.h"
-#include "platform/db/Connection.h"
 #include "data/ConnectionStrings.h"
+#include "families/DR17.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetRows.h"
 #include "platform/forms/Form.h"
-#include "summaries/DR17.h"
 #include "support/TempProgram.h"
 
 #include <QApplication>

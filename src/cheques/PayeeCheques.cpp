@@ -1,10 +1,12 @@
 #include "cheques/PayeeCheques.h"
 
+#include "cheques/PayMonth.h"
 #include "summaries/frmFull.h"
 
 namespace {
 
 using cheques::joined;
+using cheques::payMonth;
 using cheques::text;
 using cheques::textOf;
 
@@ -21,32 +23,38 @@ cheques::Source payeeBox() {
 }  // namespace
 
 // ---- Banks ----
-CHEQUE_WINDOW(frmCBCheque, {.amount = textOf(&frmFull::Text6), .payee = manager(&frmFull::Label93, &frmFull::txtCB)})
+CHEQUE_WINDOW(frmCBCheque, {.amount = textOf(&frmFull::Text6), .payee = manager(&frmFull::Label93, &frmFull::txtCB),
+                            .middleLine = payMonth()})
 CHEQUE_WINDOW(frmRBCheque, {.amount = textOf(&frmFull::Text7), .payee = manager(&frmFull::Label91, &frmFull::txtRB),
-                            .middleLineHeight = 735})
+                            .middleLine = payMonth(), .middleLineHeight = 735})
 CHEQUE_WINDOW(frmBOCCheque, {.amount = textOf(&frmFull::Text8), .payee = manager(&frmFull::Label94, &frmFull::txtBOC),
-                             .middleLineHeight = 255})
+                             .middleLine = payMonth(), .middleLineHeight = 255})
 CHEQUE_WINDOW(frmPBCheque, {.amount = textOf(&frmFull::Text9), .payee = manager(&frmFull::Label90, &frmFull::txtPB),
-                            .middleLineHeight = 735})
+                            .middleLine = payMonth(), .middleLineHeight = 735})
 CHEQUE_WINDOW(frmSBCheque, {.amount = textOf(&frmFull::Text10), .payee = manager(&frmFull::Label89, &frmFull::txtSB),
-                            .middleLineHeight = 615})
+                            .middleLine = payMonth(), .middleLineHeight = 615})
 CHEQUE_WINDOW(frmNSBCheque, {.amount = textOf(&frmFull::Text11), .payee = manager(&frmFull::Label88, &frmFull::txtNSB),
-                             .middleLineHeight = 735})
+                             .middleLine = payMonth(), .middleLineHeight = 735})
 CHEQUE_WINDOW(frmRDBCheque, {.amount = textOf(&frmFull::Text12), .payee = manager(&frmFull::Label87, &frmFull::txtRDB),
-                             .middleLineHeight = 735})
+                             .middleLine = payMonth(), .middleLineHeight = 735})
 CHEQUE_WINDOW(frmSamCheque, {.amount = textOf(&frmFull::Text13), .payee = manager(&frmFull::Label86, &frmFull::txtSam),
-                             .middleLineHeight = 735})
+                             .middleLine = payMonth(), .middleLineHeight = 735})
 CHEQUE_WINDOW(frmHNBCheque, {.amount = textOf(&frmFull::Text15), .payee = manager(&frmFull::Label95, &frmFull::txtHNB),
-                             .middleLineHeight = 735})
+                             .middleLine = payMonth(), .middleLineHeight = 735})
 CHEQUE_WINDOW(frmDFCC, {.amount = textOf(&frmFull::Text26), .payee = manager(&frmFull::Label103, &frmFull::txtDFCC),
-                        .middleLineHeight = 735})
+                        .middleLine = payMonth(), .middleLineHeight = 735})
 CHEQUE_WINDOW(frmNT, {.amount = textOf(&frmFull::Text25), .payee = manager(&frmFull::Label104, &frmFull::txtNT),
-                      .middleLineHeight = 615})
+                      .middleLine = payMonth(), .middleLineHeight = 615})
 CHEQUE_WINDOW(frmGSCheque, {.amount = textOf(&frmFull::Text14), .payee = manager(&frmFull::Label90, &frmFull::txtGS),
-                            .counterfoilSuffix = QStringLiteral(" (Gurusetha) "), .middleLineHeight = 615})
+                            .counterfoilSuffix = QStringLiteral(" (Gurusetha) "), .middleLine = payMonth(),
+                            .middleLineHeight = 615})
 
 // ---- Funds ----
-CHEQUE_WINDOW(frmWFCheque, {.amount = textOf(&frmFull::Text16), .payee = payeeBox(), .middleLineHeight = 615})
-CHEQUE_WINDOW(frmSchBank, {.amount = textOf(&frmFull::Text17), .payee = payeeBox(), .middleLineHeight = 735})
-CHEQUE_WINDOW(frmSchBank1, {.amount = textOf(&frmFull::Text2), .payee = payeeBox(), .middleLineHeight = 735})
-CHEQUE_WINDOW(frmReturn, {.amount = textOf(&frmFull::Text27), .payee = payeeBox(), .middleLineHeight = 615})
+CHEQUE_WINDOW(frmWFCheque, {.amount = textOf(&frmFull::Text16), .payee = payeeBox(), .middleLine = payMonth(),
+                            .middleLineHeight = 615})
+CHEQUE_WINDOW(frmSchBank, {.amount = textOf(&frmFull::Text17), .payee = payeeBox(), .middleLine = payMonth(),
+                           .middleLineHeight = 735})
+CHEQUE_WINDOW(frmSchBank1, {.amount = textOf(&frmFull::Text2), .payee = payeeBox(), .middleLine = payMonth(),
+                            .middleLineHeight = 735})
+CHEQUE_WINDOW(frmReturn, {.amount = textOf(&frmFull::Text27), .payee = payeeBox(), .middleLine = payMonth(),
+                          .middleLineHeight = 615})

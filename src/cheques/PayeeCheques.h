@@ -2,7 +2,7 @@
 // The cheques of the month's payee totals, opened from "Full Details": each bank's total to the manager
 // of its branch, each fund's total to the payee confirmed in the payee box.
 
-#include "cheques/Cheque.h"
+#include "families/Cheque.h"
 
 // Banks
 CHEQUE_CLASS(frmCBCheque)

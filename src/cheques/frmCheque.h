@@ -1,7 +1,7 @@
 #pragma once
 // The salary cheque: the net pay of the teacher on the main window, to that teacher, for the pay month.
 
-#include "cheques/Cheque.h"
+#include "families/Cheque.h"
 
 class frmCheque : public cheques::Cheque {
     FORM(frmCheque)

@@ -2,7 +2,7 @@
 // The other cheque: payee, amount and purpose as typed in the "Other Cheque" window; the purpose stands
 // where the other cheques show the pay month.
 
-#include "cheques/Cheque.h"
+#include "families/Cheque.h"
 
 class frmCheque1 : public cheques::Cheque {
     FORM(frmCheque1)

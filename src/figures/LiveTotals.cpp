@@ -131,7 +131,11 @@ LiveTotals::LiveTotals(Rules rules, Overflow overflow) : rules_(std::move(rules)
 LiveTotals::~LiveTotals() = default;
 
 void LiveTotals::attach(forms::Form& w) {
-    for (size_t i = 0; i < names_.size(); ++i) ctl_[i] = w.control(names_[i]);
+    const char* table = "a live-total rule";
+    for (size_t i = 0; i < names_.size(); ++i) ctl_[i] = w.namedControl(names_[i], table);
+    for (const CFamily& f : compiled_)
+        for (int combo : f.combo)
+            if (combo >= 0) w.namedControl<forms::ComboBox>(names_[combo], table);
     for (size_t f = 0; f < compiled_.size(); ++f)
         for (size_t s = 0; s < compiled_[f].box.size(); ++s)
             if (forms::Control* c = ctl_[compiled_[f].box[s]])

@@ -65,8 +65,9 @@ public:
     explicit LiveTotals(Rules rules, Overflow overflow = Overflow::SkipBox);
     ~LiveTotals();
 
-    // Resolves the box names on w's current controls and connects each source box's Change.
-    // Names that the window lacks are ignored.
+    // Resolves the box names on w's current controls and connects each source box's Change. A name the
+    // window lacks, or a ZeroReset combo that is no combo box, throws std::logic_error naming the window
+    // and the box; attach runs at every load, so the first load finds a misspelt rule.
     void attach(forms::Form& w);
 
     // While a Hold lives, no reaction of any LiveTotals runs (used to put boxes back as they were).

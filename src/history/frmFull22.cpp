@@ -4,6 +4,7 @@
 #include "admin/frmLogin.h"
 #include "history/HeldBackup.h"
 #include "history/Resources.h"
+#include "records/frmMain.h"
 
 frmFull22::frmFull22() {
     admin::initResources();
@@ -11,7 +12,8 @@ frmFull22::frmFull22() {
 }
 
 const summaries::ColumnTotalsSetup& frmFull22::setup() const {
-    static const summaries::ColumnTotalsSetup s{&history::openHeldBackup, &summaries::columnTotalsPass, false};
+    static const summaries::ColumnTotalsSetup s{&history::openHeldBackup, &summaries::columnTotalsPass, false,
+                                                [] { return forms::form<frmMain>()->Label78->Caption(); }};
     return s;
 }
 

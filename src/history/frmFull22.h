@@ -3,7 +3,7 @@
 // Label2 as "Full Details", read from the backup, read-only, with the stored Total kept. Borderless;
 // "Exit" is the only way to close it. No report menu, panels, payee totals or branch cities.
 
-#include "summaries/ColumnTotals.h"
+#include "families/ColumnTotals.h"
 
 class frmFull22 : public summaries::ColumnTotals {
     FORM(frmFull22)

@@ -4,12 +4,12 @@
 
 #include "admin/frmLogin.h"
 #include "data/SalaryRecord.h"
+#include "families/MoneyPass.h"
+#include "families/SalaryRowShowing.h"
 #include "history/HeldBackup.h"
 #include "history/frmFull22.h"
 #include "history/frmView2.h"
 #include "platform/vb/Value.h"
-#include "records/MoneyPass.h"
-#include "records/SalaryRowShowing.h"
 
 #include <QFileInfo>
 #include <optional>
@@ -87,7 +87,10 @@ const forms::Design& frmMain11::design() const {
 const records::RecordScreenSetup& frmMain11::setup() const {
     static const records::RecordScreenSetup s{&figures::historyViewerRules, figures::Overflow::StopAndRaise,
                                               &records::historyViewerPass, &data::viewerBankList,
-                                              &data::viewerLoanBankList, {"Select * from Custom", 13, nullptr, false}};
+                                              &data::viewerLoanBankList,
+                                              {"Select * from Custom", 13, nullptr, false,
+                                               [] { return forms::form<frmLogin>()->txtPicture->Text(); },
+                                               [] { return forms::isLoaded<frmLogin>(); }}};
     return s;
 }
 

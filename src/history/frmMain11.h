@@ -8,7 +8,7 @@
 // A load not started by OpenBackup (the history grid's pick after the viewer was closed) opens the file
 // of the last successful load (history::heldBackupPath()).
 
-#include "records/RecordScreen.h"
+#include "families/RecordScreen.h"
 
 #include <variant>
 

@@ -1,15 +1,15 @@
 // The backup's record grid: its setup and its design; the load, searches, pick and "Exit" are the family's.
 #include "history/frmView2.h"
 
+#include "families/MoneyPass.h"
 #include "history/HeldBackup.h"
 #include "history/frmMain11.h"
-#include "records/MoneyPass.h"
 
 namespace {
-forms::Form* viewer() { return forms::form<frmMain11>(); }
+records::RecordScreen* viewer() { return forms::form<frmMain11>(); }
 
 // Touching a closed viewer loads it again; a load that failed has said why, and the pick ends there.
-bool viewerLoaded(forms::Form& target) { return target.isLoaded(); }
+bool viewerLoaded(records::RecordScreen& target) { return target.isLoaded(); }
 }  // namespace
 
 const forms::Design& frmView2::design() const {

@@ -3,7 +3,7 @@
 // the viewer (reloading a closed viewer first) and formats the amounts with the grid's own pass.
 // Borderless: "Exit" is the only way to close it.
 
-#include "records/RecordGrid.h"
+#include "families/RecordGrid.h"
 
 class frmView2 : public records::RecordGrid {
     FORM(frmView2)

@@ -5,11 +5,11 @@
 #include "admin/frmLogin.h"
 #include "data/ConnectionStrings.h"
 #include "data/SalaryRecord.h"
+#include "families/MoneyPass.h"
+#include "families/PagePicture.h"
 #include "figures/LiveTotals.h"
-#include "platform/vb/Value.h"
 #include "platform/sys/Printer.h"
-#include "records/MoneyPass.h"
-#include "records/PagePicture.h"
+#include "platform/vb/Value.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -136,7 +136,9 @@ const forms::Design& frmMain::design() const {
 const records::RecordScreenSetup& frmMain::setup() const {
     static const records::RecordScreenSetup s{&figures::mainWindowRules, figures::Overflow::SkipBox,
                                               &records::mainWindowPass, &data::salaryBankList, &data::loanBankList,
-                                              {"Select * from Bank", 11, "Command8", true}};
+                                              {"Select * from Bank", 11, "Command8", true,
+                                               [] { return forms::form<frmLogin>()->txtPicture->Text(); },
+                                               [] { return forms::isLoaded<frmLogin>(); }}};
     return s;
 }
 

@@ -3,7 +3,7 @@
 // the record counter, editing, the keyboard entry chain, the print panel and the launch pad. Their
 // handlers live in frmMain_edit.cpp, frmMain_entry.cpp, frmMain_print.cpp and frmMain_launch.cpp.
 
-#include "records/RecordScreen.h"
+#include "families/RecordScreen.h"
 
 class frmMain : public records::RecordScreen {
     FORM(frmMain)

@@ -4,15 +4,16 @@
 
 #include "admin/frmLogin2.h"
 #include "data/SalaryRecord.h"
+#include "families/SalaryRowShowing.h"
 #include "figures/LiveTotals.h"
 #include "platform/sys/Clock.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Value.h"
-#include "records/SalaryRowShowing.h"
 
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,35 +23,41 @@ enum class Mode { Browse, Add, Edit };
 
 // The mode table: for each group of buttons, whether it is on in browse, add and edit mode, and whether
 // "on" means shown (Add/Save share one place) or enabled.
+using Button = forms::CommandButton* frmMain::*;
 struct ModeRow {
-    QStringList buttons;
+    std::vector<Button> buttons;
     bool browse, add, edit;
     bool visibility;
 };
 const std::vector<ModeRow>& modeTable() {
     static const std::vector<ModeRow> rows{
-        {{"cmdAdd"}, true, false, false, true},
-        {{"cmdSave"}, false, true, true, true},
-        {{"cmdUpdate", "cmdDelete", "cmdFirst", "cmdPrevious", "cmdNext", "cmdLast", "Command9", "cmdView",
-          "cmdHistory", "cmdBackUp", "cmdFuDetail", "cmdCheque", "cmdOCheque", "cmdPrint", "cmdExit"},
+        {{&frmMain::cmdAdd}, true, false, false, true},
+        {{&frmMain::cmdSave}, false, true, true, true},
+        {{&frmMain::cmdUpdate, &frmMain::cmdDelete, &frmMain::cmdFirst, &frmMain::cmdPrevious, &frmMain::cmdNext,
+          &frmMain::cmdLast, &frmMain::Command9, &frmMain::cmdView, &frmMain::cmdHistory, &frmMain::cmdBackUp,
+          &frmMain::cmdFuDetail, &frmMain::cmdCheque, &frmMain::cmdOCheque, &frmMain::cmdPrint, &frmMain::cmdExit},
          true, false, false, false},
-        {{"cmdClear"}, false, false, true, false},
-        {{"cmdCancel"}, false, true, true, false},
+        {{&frmMain::cmdClear}, false, false, true, false},
+        {{&frmMain::cmdCancel}, false, true, true, false},
     };
     return rows;
 }
 // Buttons that need a current row: with no row at all they stay off in browse mode.
-const QStringList needRow{"cmdUpdate", "cmdDelete", "cmdFirst", "cmdPrevious", "cmdNext", "cmdLast"};
+bool needsRow(Button b) {
+    static const Button needRow[] = {&frmMain::cmdUpdate, &frmMain::cmdDelete, &frmMain::cmdFirst,
+                                     &frmMain::cmdPrevious, &frmMain::cmdNext, &frmMain::cmdLast};
+    return std::find(std::begin(needRow), std::end(needRow), b) != std::end(needRow);
+}
 
 bool hasRows(const frmMain& w) { return w.rs.State() != 0 && w.rs.RecordCount() > 0; }
 
 void setButtons(frmMain& w, Mode m) {
     for (const ModeRow& r : modeTable()) {
         const bool on = m == Mode::Browse ? r.browse : m == Mode::Add ? r.add : r.edit;
-        for (const QString& name : r.buttons) {
-            forms::Control* b = w.control(name);
+        for (Button button : r.buttons) {
+            forms::CommandButton* b = w.*button;
             if (r.visibility) b->setVisible(on);
-            else b->setEnabled(on && !(m == Mode::Browse && needRow.contains(name) && !hasRows(w)));
+            else b->setEnabled(on && !(m == Mode::Browse && needsRow(button) && !hasRows(w)));
         }
     }
 }
@@ -66,9 +73,9 @@ Mode currentMode(const frmMain& w) {
     return w.cmdClear->Enabled() ? Mode::Edit : Mode::Add;
 }
 
-QString boxText(const frmMain& w, const data::SalaryField& f) {
-    return forms::textOf(w.control(QString::fromLatin1(f.box)));
-}
+using records::salaryBox;
+
+QString boxText(const frmMain& w, const data::SalaryField& f) { return forms::textOf(salaryBox(w, f)); }
 
 // The 39 figure boxes: every text box of the record but the teacher number and the name.
 QList<forms::TextBox*> figureBoxes(const frmMain& w) {
@@ -76,7 +83,7 @@ QList<forms::TextBox*> figureBoxes(const frmMain& w) {
     for (const data::SalaryField& f : data::SalaryFields) {
         const QString box = QString::fromLatin1(f.box);
         if (f.combo() || box == QLatin1String("txtTeaNo") || box == QLatin1String("txtName")) continue;
-        boxes << w.control<forms::TextBox>(box);
+        boxes << w.namedControl<forms::TextBox>(box, "the salary box map");
     }
     return boxes;
 }
@@ -174,8 +181,8 @@ const AmountLimit* brokenLimit(const data::SalaryField& f, double amount) {
 bool amountsAccepted(frmMain& w) {
     for (const data::SalaryField& f : data::SalaryFields) {
         if (!f.amount()) continue;
-        const QString text = boxText(w, f);
-        forms::Control* box = w.control(QString::fromLatin1(f.box));
+        forms::Control* box = salaryBox(w, f);
+        const QString text = forms::textOf(box);
         double stored = 0;
         if (!vb::tryCDbl(text, &stored) || !std::isfinite(stored)) {
             badNumber(w, box, QStringLiteral("The amount in \"%1\" is not a number: \"%2\".\nNothing was saved.")
@@ -204,23 +211,23 @@ bool amountsAccepted(frmMain& w) {
 // The bank boxes that decide which letter or schedule pays an amount. A text outside the box's list is asked
 // about before saving: the salary's always, a loan or Gurusetha bank only while its instalment is not zero.
 struct BankBox {
-    const char* combo;
+    forms::ComboBox* frmMain::*combo;
     const QStringList& (*list)();
-    const char* amount;  // the instalment (null: the salary)
-    const char* popUp;   // the frame holding the combo (null: on the main screen)
+    forms::TextBox* frmMain::*amount;  // the instalment (null: the salary)
+    forms::Frame* frmMain::*popUp;     // the frame holding the combo (null: on the main screen)
     const char* question;
 };
 const BankBox bankBoxes[] = {
-    {"cmbBank", data::salaryBankList, nullptr, nullptr,
+    {&frmMain::cmbBank, data::salaryBankList, nullptr, nullptr,
      "The bank \"%1\" is not in the bank list, so this salary will be in no deposit letter or payee total. "
      "Save it anyway?"},
-    {"cmbLoanBank", data::loanBankList, "txtLoanSchoolIII", "Frame3",
+    {&frmMain::cmbLoanBank, data::loanBankList, &frmMain::txtLoanSchoolIII, &frmMain::Frame3,
      "The Bank Loan I bank \"%1\" is not in the loan bank list, so this instalment will be in no bank's loan "
      "schedule. Save it anyway?"},
-    {"cmbLoanBank1", data::loanBankList, "txtLoanSchoolIV", "Frame8",
+    {&frmMain::cmbLoanBank1, data::loanBankList, &frmMain::txtLoanSchoolIV, &frmMain::Frame8,
      "The Bank Loan II bank \"%1\" is not in the loan bank list, so this instalment will be in no bank's loan "
      "schedule. Save it anyway?"},
-    {"cmbGuruBank", data::guruBankList, "txtGuruS", "Frame2",
+    {&frmMain::cmbGuruBank, data::guruBankList, &frmMain::txtGuruS, &frmMain::Frame2,
      "The Gurusetha bank \"%1\" is not in the Gurusetha bank list, so this instalment will not be in the "
      "Gurusetha letter. Save it anyway?"},
 };
@@ -229,14 +236,14 @@ const BankBox bankBoxes[] = {
 // box, its pop-up shown, and nothing is saved.
 bool banksConfirmed(frmMain& w) {
     for (const BankBox& b : bankBoxes) {
-        auto* combo = w.control<forms::ComboBox>(QString::fromLatin1(b.combo));
+        forms::ComboBox* combo = w.*b.combo;
         const QString text = combo->Text();
         if (data::inBankList(b.list(), text)) continue;
-        if (b.amount && vb::CDbl(w.control<forms::TextBox>(QString::fromLatin1(b.amount))->Text()) == 0) continue;
+        if (b.amount && vb::CDbl((w.*b.amount)->Text()) == 0) continue;
         if (MsgBox(QString::fromLatin1(b.question).arg(text), forms::vbYesNo | forms::vbExclamation,
                    QStringLiteral("Bank")) == forms::vbYes)
             continue;
-        if (b.popUp) w.control(QString::fromLatin1(b.popUp))->setVisible(true);
+        if (b.popUp) (w.*b.popUp)->setVisible(true);
         w.FocusAndSelect(combo);
         return false;
     }

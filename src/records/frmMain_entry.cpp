@@ -3,65 +3,75 @@
 // into their pop-ups; after Gurusetha the chain ends on "Save" (adding or editing) or "Next" (browsing).
 #include "records/frmMain.h"
 
+#include <vector>
+
 namespace {
 
 // The record's fields in screen order: Enter in one goes to the next, Up in a text box to the one before.
-const char* const chain[] = {
-    "txtTeaNo",   "txtPSNo",      "cmbTitle",   "txtName",        "txtAccNum",       "cmbBank",
-    "txtBS",      "txtIncre",     "txtCoLE",    "txtFA",          "txtOthAll",       "txtSpA",
-    "txtPriAll",  "txtWNOP",      "txtWNOPArr", "txtComLoan",     "txtHouseRent",    "txtStamp",
-    "txtAgra",    "txtEDCS",      "txtFestiAd", "txtTenMLoan",    "txtPrLoan",       "txtOthLoanI",
-    "txtOthLoanII", "txtWelfareLoan", "txtWelfare", "txtLoanSchoolI", "txtLoanSchoolII", "txtLoanSchoolIII",
-    "txtLoanSchoolIV", "txtGuruS",
-};
+std::vector<forms::Control*> chain(const frmMain& w) {
+    return {w.txtTeaNo,        w.txtPSNo,         w.cmbTitle,       w.txtName,         w.txtAccNum,
+            w.cmbBank,         w.txtBS,           w.txtIncre,       w.txtCoLE,         w.txtFA,
+            w.txtOthAll,       w.txtSpA,          w.txtPriAll,      w.txtWNOP,         w.txtWNOPArr,
+            w.txtComLoan,      w.txtHouseRent,    w.txtStamp,       w.txtAgra,         w.txtEDCS,
+            w.txtFestiAd,      w.txtTenMLoan,     w.txtPrLoan,      w.txtOthLoanI,     w.txtOthLoanII,
+            w.txtWelfareLoan,  w.txtWelfare,      w.txtLoanSchoolI, w.txtLoanSchoolII, w.txtLoanSchoolIII,
+            w.txtLoanSchoolIV, w.txtGuruS};
+}
 
 // The account pop-ups: the amount box that opens it, its frame, account box and bank combo, the field that
 // follows it (null: the end of the chain), and the bank entry a non-zero amount selects (-1: keep).
 struct PopUp {
-    const char *amount, *frame, *account, *combo, *next;
+    forms::TextBox* frmMain::*amount;
+    forms::Frame* frmMain::*frame;
+    forms::TextBox* frmMain::*account;
+    forms::ComboBox* frmMain::*combo;
+    forms::TextBox* frmMain::*next;
     int nonZeroBank;
 };
 const PopUp popUps[] = {
-    {"txtLoanSchoolIII", "Frame3", "txtLoanAcc", "cmbLoanBank", "txtLoanSchoolIV", -1},
-    {"txtLoanSchoolIV", "Frame8", "txtLoanAcc1", "cmbLoanBank1", "txtGuruS", -1},
-    {"txtGuruS", "Frame2", "txtGuruAcc", "cmbGuruBank", nullptr, 1},
+    {&frmMain::txtLoanSchoolIII, &frmMain::Frame3, &frmMain::txtLoanAcc, &frmMain::cmbLoanBank,
+     &frmMain::txtLoanSchoolIV, -1},
+    {&frmMain::txtLoanSchoolIV, &frmMain::Frame8, &frmMain::txtLoanAcc1, &frmMain::cmbLoanBank1, &frmMain::txtGuruS,
+     -1},
+    {&frmMain::txtGuruS, &frmMain::Frame2, &frmMain::txtGuruAcc, &frmMain::cmbGuruBank, nullptr, 1},
 };
 enum { LoanI, LoanII, Guru };
 
 void moveOn(frmMain& w, const PopUp& p) {
-    if (p.next) w.FocusAndSelect(w.control(QString::fromLatin1(p.next)));
+    if (p.next) w.FocusAndSelect(w.*p.next);
     else w.FocusChainEnd();
 }
 
 // Enter in an amount box: "0" and "0.00" are zero, exactly as typed; anything else opens the pop-up.
 void amountEnter(frmMain& w, const PopUp& p) {
-    const QString text = w.control<forms::TextBox>(QString::fromLatin1(p.amount))->Text();
-    auto* combo = w.control<forms::ComboBox>(QString::fromLatin1(p.combo));
+    const QString text = (w.*p.amount)->Text();
+    forms::ComboBox* combo = w.*p.combo;
     if (text == QLatin1String("0") || text == QLatin1String("0.00")) {
         combo->setListIndex(0);
         moveOn(w, p);
         return;
     }
-    w.control(QString::fromLatin1(p.frame))->setVisible(true);
+    (w.*p.frame)->setVisible(true);
     if (p.nonZeroBank >= 0) combo->setListIndex(p.nonZeroBank);
-    w.FocusAndSelect(w.control(QString::fromLatin1(p.account)));
+    w.FocusAndSelect(w.*p.account);
 }
 
 // Enter in the pop-up's bank combo, or its "OK": move on first, then close the pop-up.
 void closePopUp(frmMain& w, const PopUp& p) {
     moveOn(w, p);
-    w.control(QString::fromLatin1(p.frame))->setVisible(false);
+    (w.*p.frame)->setVisible(false);
 }
 
 }  // namespace
 
 void frmMain::connectEntryChain() {
-    const int n = int(std::size(chain));
+    const std::vector<forms::Control*> fields = chain(*this);
+    const int n = int(fields.size());
     for (int i = 0; i < n; ++i) {
-        forms::Control* from = control(QString::fromLatin1(chain[i]));
+        forms::Control* from = fields[i];
         // A field with a KeyPress handler of its own (its Enter does more than move on) keeps it.
         if (i + 1 < n && !from->hasHandler(QStringLiteral("KeyPress"))) {
-            forms::Control* to = control(QString::fromLatin1(chain[i + 1]));
+            forms::Control* to = fields[i + 1];
             const bool select = i > 0;  // from the teacher number the focus moves without selecting
             from->on(QStringLiteral("KeyPress"), std::function<void(int&)>([this, to, select](int& key) {
                          if (key != forms::vbKeyReturn) return;
@@ -70,15 +80,15 @@ void frmMain::connectEntryChain() {
                      }));
         }
         if (i > 0 && qobject_cast<forms::TextBox*>(from)) {
-            forms::Control* back = control(QString::fromLatin1(chain[i - 1]));
+            forms::Control* back = fields[i - 1];
             from->on(QStringLiteral("KeyUp"), std::function<void(int&, int)>([this, back](int& code, int) {
                          if (code == forms::vbKeyUp) FocusAndSelect(back);
                      }));
         }
     }
     for (const PopUp& p : popUps) {
-        forms::Control* combo = control(QString::fromLatin1(p.combo));
-        control(QString::fromLatin1(p.account))
+        forms::Control* combo = this->*p.combo;
+        (this->*p.account)
             ->on(QStringLiteral("KeyPress"), std::function<void(int&)>([this, combo](int& key) {
                      if (key == forms::vbKeyReturn) FocusAndSelect(combo);
                  }));

@@ -1,16 +1,16 @@
 #include "records/frmView.h"
 
 #include "data/ConnectionStrings.h"
-#include "records/MoneyPass.h"
+#include "families/MoneyPass.h"
 #include "records/frmMain.h"
 
 #include <stdexcept>
 
 namespace {
-forms::Form* mainWindow() { return forms::form<frmMain>(); }
+records::RecordScreen* mainWindow() { return forms::form<frmMain>(); }
 
 // The pick's target is the main window; any other is a programming mistake.
-frmMain& mainOf(forms::Form& target) {
+frmMain& mainOf(records::RecordScreen& target) {
     auto* w = dynamic_cast<frmMain*>(&target);
     if (!w) throw std::logic_error("frmView: the pick's target " + target.formName().toStdString() + " is not frmMain");
     return *w;
@@ -21,7 +21,7 @@ void openSalaryDatabase(db::Connection& con) {
 }
 
 // "Save" is shown exactly while the main window adds or edits a record: a pick would overwrite it.
-bool mainWindowBrowsing(forms::Form& target) {
+bool mainWindowBrowsing(records::RecordScreen& target) {
     if (!mainOf(target).EditingRecord()) return true;
     forms::MsgBox(QStringLiteral("A record is being added or edited in the main window.\n"
                                  "Save or cancel it before picking another record."),
@@ -29,7 +29,7 @@ bool mainWindowBrowsing(forms::Form& target) {
     return false;
 }
 
-void switchOffUpdate(forms::Form& target) { mainOf(target).cmdUpdate->setEnabled(false); }
+void switchOffUpdate(records::RecordScreen& target) { mainOf(target).cmdUpdate->setEnabled(false); }
 }  // namespace
 
 const forms::Design& frmView::design() const {

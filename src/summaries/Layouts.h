@@ -2,9 +2,9 @@
 // The program's report layouts: one report object each for the whole run, created on first use.
 //   DR17().Sections("Section3").Controls("Label57").setCaption(name);
 
+#include "families/DR17.h"  // DR17, the record screens' salary particulars
 #include "platform/report/Report.h"
 
-report::Report& DR17();  // salary particulars, one sheet per teacher
 report::Report& DR19();  // bank summary, the month's payee totals
 
 // Deposit letters, one to each bank (the list of its account holders with the amounts to credit).

@@ -1,10 +1,11 @@
 // "Full Details": the load step.
 #include "summaries/frmFull.h"
 
-#include "data/FieldText.h"
 #include "admin/frmLogin.h"
 #include "data/ConnectionStrings.h"
+#include "data/FieldText.h"
 #include "data/SalaryRecord.h"
+#include "records/frmMain.h"
 #include "summaries/BranchCities.h"
 
 namespace {
@@ -18,7 +19,8 @@ const QString WindowCaption = QStringLiteral("Salary Database");
 }  // namespace
 
 const summaries::ColumnTotalsSetup& frmFull::setup() const {
-    static const summaries::ColumnTotalsSetup s{&openSalaryDatabase, &summaries::columnTotalsPass, true};
+    static const summaries::ColumnTotalsSetup s{&openSalaryDatabase, &summaries::columnTotalsPass, true,
+                                                [] { return forms::form<frmMain>()->Label78->Caption(); }};
     return s;
 }
 
@@ -55,6 +57,10 @@ void frmFull::Form_Load() {
     Image5->setVisible(false);
 }
 
+forms::TextBox* frmFull::cityBox(const summaries::BranchCity& b) const {
+    return namedControl<forms::TextBox>(QString::fromLatin1(b.box), "the branch cities");
+}
+
 // The first row of Bank by position: the key, then the twelve cities. No row leaves the boxes empty.
 void frmFull::ReadBranchCities() {
     db::Recordset bank;
@@ -67,7 +73,7 @@ void frmFull::ReadBranchCities() {
     bank.MoveFirst();
     txtSN->setText(data::fieldText(bank, 0));
     for (const summaries::BranchCity& b : summaries::BranchCities)
-        control<forms::TextBox>(QString::fromLatin1(b.box))->setText(data::fieldText(bank, b.position));
+        cityBox(b)->setText(data::fieldText(bank, b.position));
 }
 
 // The loan-bank list with "All" in place of "None", under a prompt.

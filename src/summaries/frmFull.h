@@ -10,7 +10,12 @@
 //   frmFull_schedules.cpp the loan lists, the headings box, the welfare, all-details and individual schedules
 //   frmFull_cheques.cpp   "Cheque Print" and the payee box of the fund cheques
 
-#include "summaries/ColumnTotals.h"
+#include "families/ColumnTotals.h"
+
+namespace summaries {
+struct BranchCity;
+struct Payee;
+}  // namespace summaries
 
 #include <array>
 
@@ -220,6 +225,8 @@ protected:
     const summaries::ColumnTotalsSetup& setup() const override;
 
 private:
+    forms::TextBox* cityBox(const summaries::BranchCity& b) const;  // its box of "Deposit Branch"
+    forms::TextBox* payeeBox(const summaries::Payee& p) const;      // its box of "Bank Report"
     void ReadBranchCities();
     void FillLoanLists();
     void LockBranchCities(bool locked);

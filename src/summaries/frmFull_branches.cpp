@@ -1,14 +1,14 @@
 // "Full Details": the branch cities of the "Deposit Branch" panel.
 #include "summaries/frmFull.h"
 
-#include "data/FieldText.h"
 #include "admin/frmLogin.h"
+#include "data/FieldText.h"
 #include "platform/db/SqlText.h"
 #include "summaries/BranchCities.h"
 
 void frmFull::LockBranchCities(bool locked) {
     for (const summaries::BranchCity& b : summaries::BranchCities)
-        control<forms::TextBox>(QString::fromLatin1(b.box))->setLocked(locked);
+        cityBox(b)->setLocked(locked);
 }
 
 void frmFull::Command2_Click() {
@@ -34,7 +34,7 @@ void frmFull::cmd_apply_Click() {
     QString sql = QStringLiteral(" UPDATE bank SET ");
     for (std::size_t i = 0; i < summaries::BranchCities.size(); ++i) {
         const summaries::BranchCity& b = summaries::BranchCities[i];
-        const QString city = data::trimBlanks(control<forms::TextBox>(QString::fromLatin1(b.box))->Text());
+        const QString city = data::trimBlanks(cityBox(b)->Text());
         sql += QStringLiteral(" %1 = '").arg(QLatin1String(b.column)) + db::sqlText(city) +
                (i + 1 < summaries::BranchCities.size() ? QStringLiteral("',") : QStringLiteral("'"));
     }

@@ -3,9 +3,9 @@
 #include "summaries/frmFull.h"
 
 #include "admin/frmLogin.h"
+#include "families/PagePicture.h"
 #include "platform/db/RecordsetRows.h"
 #include "platform/sys/Printer.h"
-#include "records/PagePicture.h"
 #include "summaries/Layouts.h"
 #include "summaries/Letters.h"
 
@@ -15,55 +15,65 @@ namespace {
 // nobody (a list).
 enum class Addressee { Branch, Zone, Nobody };
 
+using Box = forms::TextBox* frmFull::*;
 struct LetterChoice {
-    const char* option;
+    forms::OptionButton* frmFull::*option;
     report::Report& (*layout)();
     const char* query;
     Addressee addressee;
-    const char* cityBox;      // Branch: frmFull's box with the branch city
+    Box cityBox;              // Branch: the box with the branch city
     const char* placeholder;  // the delivered city that refuses the letter; null: none refuses
-    const char* totalBox;     // the payee total written into the letter; null: none
+    Box totalBox;             // the payee total written into the letter; null: none
 };
 
 const LetterChoice Choices[] = {
-    {"optCB", DR2, "SELECT Teano,PSNo,Title, Name, AccNum, Bank, Famount FROM SP WHERE Bank Like 'Commercial'ORDER BY TeaNo;",
-     Addressee::Branch, "txtCB", "City1", "Text6"},
-    {"optRB", DR3, "SELECT Teano,PSNo,Title, Name, AccNum, Bank, FAmount FROM SP WHERE Bank Like 'Rural'ORDER BY TeaNo;",
-     Addressee::Branch, "txtRB", "City2", "Text7"},
-    {"optBOC", DR8, "SELECT Teano,PSNo,Title, Name, AccNum, Bank, Famount FROM SP WHERE Bank Like 'BOC'ORDER BY TeaNo;",
-     Addressee::Branch, "txtBOC", "City3", "Text8"},
-    {"optPB", DR7, "SELECT Teano,PSNo,Title, Name, AccNum, Bank, Famount FROM SP WHERE Bank Like 'Peoples'ORDER BY TeaNo;",
-     Addressee::Branch, "txtPB", "City4", "Text9"},
-    {"optSB", DR9, "SELECT Teano,PSNo,Title, Name, AccNum, Bank, Famount FROM SP WHERE Bank Like 'Seylan'ORDER BY TeaNo;",
-     Addressee::Branch, "txtSB", nullptr, "Text10"},
-    {"optNSB", DR11, "SELECT TeaNo,PSNo,Title, Name, AccNum, Bank, Famount FROM SP WHERE Bank Like 'nsb'ORDER BY TeaNo;",
-     Addressee::Branch, "txtNSB", nullptr, "Text11"},
-    {"optRDB", DR12,
+    {&frmFull::optCB, DR2,
+     "SELECT Teano,PSNo,Title, Name, AccNum, Bank, Famount FROM SP WHERE Bank Like 'Commercial'ORDER BY TeaNo;",
+     Addressee::Branch, &frmFull::txtCB, "City1", &frmFull::Text6},
+    {&frmFull::optRB, DR3,
+     "SELECT Teano,PSNo,Title, Name, AccNum, Bank, FAmount FROM SP WHERE Bank Like 'Rural'ORDER BY TeaNo;",
+     Addressee::Branch, &frmFull::txtRB, "City2", &frmFull::Text7},
+    {&frmFull::optBOC, DR8,
+     "SELECT Teano,PSNo,Title, Name, AccNum, Bank, Famount FROM SP WHERE Bank Like 'BOC'ORDER BY TeaNo;",
+     Addressee::Branch, &frmFull::txtBOC, "City3", &frmFull::Text8},
+    {&frmFull::optPB, DR7,
+     "SELECT Teano,PSNo,Title, Name, AccNum, Bank, Famount FROM SP WHERE Bank Like 'Peoples'ORDER BY TeaNo;",
+     Addressee::Branch, &frmFull::txtPB, "City4", &frmFull::Text9},
+    {&frmFull::optSB, DR9,
+     "SELECT Teano,PSNo,Title, Name, AccNum, Bank, Famount FROM SP WHERE Bank Like 'Seylan'ORDER BY TeaNo;",
+     Addressee::Branch, &frmFull::txtSB, nullptr, &frmFull::Text10},
+    {&frmFull::optNSB, DR11,
+     "SELECT TeaNo,PSNo,Title, Name, AccNum, Bank, Famount FROM SP WHERE Bank Like 'nsb'ORDER BY TeaNo;",
+     Addressee::Branch, &frmFull::txtNSB, nullptr, &frmFull::Text11},
+    {&frmFull::optRDB, DR12,
      "SELECT Teano,PSNo,Title, Name, AccNum, Bank, Famount FROM SP WHERE Bank Like 'Regional D.B'ORDER BY TeaNo;",
-     Addressee::Branch, "txtRDB", nullptr, "Text12"},
-    {"optSampath", DR13,
+     Addressee::Branch, &frmFull::txtRDB, nullptr, &frmFull::Text12},
+    {&frmFull::optSampath, DR13,
      "SELECT Teano,PSNo,Title, Name, AccNum, Bank, Famount FROM SP WHERE Bank Like 'Sampath'ORDER BY TeaNo;",
-     Addressee::Branch, "txtSam", nullptr, "Text13"},
-    {"optHNB", DR18, "SELECT TeaNo,PSNo,Title, Name, AccNum, Bank, Famount FROM SP WHERE Bank Like 'hnb'ORDER BY TeaNo;",
-     Addressee::Branch, "txtHNB", nullptr, "Text15"},
-    {"optDFCC", DR21, "SELECT Teano,PSNo,Title, Name, AccNum, Bank, Famount FROM SP WHERE Bank Like 'DFCC'ORDER BY TeaNo;",
-     Addressee::Branch, "txtDFCC", nullptr, "Text26"},
-    {"optNT", DR22,
+     Addressee::Branch, &frmFull::txtSam, nullptr, &frmFull::Text13},
+    {&frmFull::optHNB, DR18,
+     "SELECT TeaNo,PSNo,Title, Name, AccNum, Bank, Famount FROM SP WHERE Bank Like 'hnb'ORDER BY TeaNo;",
+     Addressee::Branch, &frmFull::txtHNB, nullptr, &frmFull::Text15},
+    {&frmFull::optDFCC, DR21,
+     "SELECT Teano,PSNo,Title, Name, AccNum, Bank, Famount FROM SP WHERE Bank Like 'DFCC'ORDER BY TeaNo;",
+     Addressee::Branch, &frmFull::txtDFCC, nullptr, &frmFull::Text26},
+    {&frmFull::optNT, DR22,
      "SELECT Teano,PSNo,Title, Name, AccNum, Bank, Famount FROM SP WHERE Bank Like 'Nation Trust'ORDER BY TeaNo;",
-     Addressee::Branch, "txtNT", nullptr, "Text25"},
-    {"optGS", DR5, "SELECT Teano,PSNo,Title, Name, Guruacc, Gurusetha FROM SP WHERE Gurubank Like 'Peoples'ORDER BY TeaNo;",
-     Addressee::Branch, "txtGS", nullptr, "Text14"},
-    {"optRet", DR23, "SELECT Teano,PSNo,Title, Name, Famount FROM SP WHERE Bank Like 'Return'ORDER BY TeaNo;",
+     Addressee::Branch, &frmFull::txtNT, nullptr, &frmFull::Text25},
+    {&frmFull::optGS, DR5,
+     "SELECT Teano,PSNo,Title, Name, Guruacc, Gurusetha FROM SP WHERE Gurubank Like 'Peoples'ORDER BY TeaNo;",
+     Addressee::Branch, &frmFull::txtGS, nullptr, &frmFull::Text14},
+    {&frmFull::optRet, DR23, "SELECT Teano,PSNo,Title, Name, Famount FROM SP WHERE Bank Like 'Return'ORDER BY TeaNo;",
      Addressee::Zone, nullptr, nullptr, nullptr},
-    {"optCheq", DR4, "SELECT Teano,PSNo,Title, Name, FAmount FROM SP WHERE Bank Like 'Cheque'ORDER BY TeaNo;",
+    {&frmFull::optCheq, DR4, "SELECT Teano,PSNo,Title, Name, FAmount FROM SP WHERE Bank Like 'Cheque'ORDER BY TeaNo;",
      Addressee::Nobody, nullptr, nullptr, nullptr},
-    {"optNon", DR14, "SELECT Teano,PSNo,Title, Name, Famount FROM SP WHERE Bank Like 'None'ORDER BY TeaNo;",
+    {&frmFull::optNon, DR14, "SELECT Teano,PSNo,Title, Name, Famount FROM SP WHERE Bank Like 'None'ORDER BY TeaNo;",
      Addressee::Nobody, nullptr, nullptr, nullptr},
 };
 
-const LetterChoice& choiceOf(const forms::OptionButton* option) {
+const LetterChoice& choiceOf(const frmFull& f, const forms::OptionButton* option) {
     for (const LetterChoice& c : Choices)
-        if (option->Name() == QLatin1String(c.option)) return c;
+        if (f.*c.option == option) return c;
     throw std::logic_error("no letter for option " + option->Name().toStdString());
 }
 
@@ -72,7 +82,7 @@ void write(report::Report& r, const char* label, const QString& text) {
 }
 
 // The options of the report menu that lead to a landscape report; every other leads to a portrait one.
-const char* const LandscapeOptions[] = {"Option1"};
+forms::OptionButton* frmFull::* const LandscapeOptions[] = {&frmFull::Option1};
 
 }  // namespace
 
@@ -80,8 +90,8 @@ const char* const LandscapeOptions[] = {"Option1"};
 // school, the addressee and the total written into the letter. Nothing stays chosen afterwards, so the
 // same choice can be made again.
 void frmFull::ChooseLetter(forms::OptionButton* option) {
-    const LetterChoice& c = choiceOf(option);
-    auto* cityBox = c.cityBox ? control<forms::TextBox>(QLatin1String(c.cityBox)) : nullptr;
+    const LetterChoice& c = choiceOf(*this, option);
+    forms::TextBox* cityBox = c.cityBox ? this->*c.cityBox : nullptr;
     if (c.placeholder && cityBox->Text() == QLatin1String(c.placeholder)) {
         forms::MsgBox(QStringLiteral("Please Change Branch Cities"), forms::vbOKOnly, QStringLiteral("Branch City"));
         Frame5->setVisible(true);
@@ -111,7 +121,7 @@ void frmFull::ChooseLetter(forms::OptionButton* option) {
     frmLogin* school = forms::form<frmLogin>();
     write(report, labels.name, school->txtSN->Text());
     write(report, labels.address, school->txtSA->Text());
-    if (c.totalBox) write(report, labels.total, control<forms::TextBox>(QLatin1String(c.totalBox))->Text());
+    if (c.totalBox) write(report, labels.total, (this->*c.totalBox)->Text());
     write(report, labels.telephone, QStringLiteral("T.P - ") + school->txtTN->Text());
     if (c.addressee == Addressee::Zone) write(report, labels.place, school->txtZO->Text());
     Option3->setValue(true);
@@ -146,7 +156,7 @@ void frmFull::ConnectPageHints() {
         const bool option = qobject_cast<forms::OptionButton*>(c) && c != Option3;
         if (!Frame2->isAncestorOf(c) || !(option || c == Label107 || c == Label108)) continue;
         const bool landscape = std::any_of(std::begin(LandscapeOptions), std::end(LandscapeOptions),
-                                           [c](const char* name) { return c->Name() == QLatin1String(name); });
+                                           [this, c](auto option) { return this->*option == c; });
         const int orientation = landscape ? sys::Printer::Landscape : sys::Printer::Portrait;
         c->on(QStringLiteral("MouseMove"), [this, orientation](int, int, double, double) { ShowPageHint(orientation); });
     }

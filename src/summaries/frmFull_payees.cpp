@@ -28,6 +28,10 @@ report::SectionRef summaryLines() { return DR19().Sections(QStringLiteral("Secti
 
 }  // namespace
 
+forms::TextBox* frmFull::payeeBox(const summaries::Payee& p) const {
+    return namedControl<forms::TextBox>(QString::fromLatin1(p.box), "the payee totals");
+}
+
 void frmFull::ComputePayeeTotals() {
     for (std::size_t i = 0; i < summaries::Payees.size(); ++i) {
         const summaries::Payee& p = summaries::Payees[i];
@@ -35,7 +39,7 @@ void frmFull::ComputePayeeTotals() {
         rs.setCursorLocation(db::adUseClient);
         rs.Open(QString::fromLatin1(p.query), FullConnection, db::adOpenStatic, db::adLockOptimistic, -1);
         PayeeRecordsets[i] = rs;
-        auto* box = control<forms::TextBox>(QString::fromLatin1(p.box));
+        forms::TextBox* box = payeeBox(p);
         const vb::Value total = addedValues(rs);
         if (total.isNull()) {
             box->setText(QStringLiteral("0.00"));
@@ -49,7 +53,7 @@ void frmFull::ComputePayeeTotals() {
     // The Full Amount adds the totals as shown, each already rounded.
     double sum = 0;
     for (const summaries::Payee& p : summaries::Payees)
-        sum += vb::Val(control<forms::TextBox>(QString::fromLatin1(p.box))->Text());
+        sum += vb::Val(payeeBox(p)->Text());
     Text19->setText(vb::numberText(sum));
     Text19->setText(vb::Format(vb::Value(Text19->Text()), Money));
     summaryLines().Controls(QString::fromLatin1(summaries::FullAmountReportLabel)).setCaption(Text19->Text());
@@ -60,7 +64,7 @@ void frmFull::Command8_Click() {
     Frame5->setVisible(false);
     Frame6->setVisible(false);
     for (const summaries::Payee& p : summaries::Payees)
-        control<forms::TextBox>(QString::fromLatin1(p.box))->setLocked(true);
+        payeeBox(p)->setLocked(true);
     Text19->setLocked(true);
     Option19->setValue(true);
 }

@@ -17,22 +17,23 @@ namespace {
 // An item of the loan lists: the bank's full name and its branch box, both empty for an item
 // that is not a bank.
 struct LoanItem {
-    const char *item, *bankName, *branchBox;
+    const char *item, *bankName;
+    forms::TextBox* frmFull::*branchBox;
 };
 const LoanItem kLoanItems[] = {
     {"All", nullptr, nullptr},
     {"Cheque", nullptr, nullptr},
-    {"Commercial", "Commercial Bank", "txtCB"},
-    {"Rural", "Rural Bank", "txtRB"},
-    {"Peoples", "People's Bank", "txtPB"},
-    {"BOC", "Bank of Ceylon", "txtBOC"},
-    {"Seylan", "Seylan Bank", "txtSB"},
-    {"NSB", "National Savings Bank", "txtNSB"},
-    {"Regional D.B", "Regional Development Bank", "txtRDB"},
-    {"Sampath", "Sampath Bank", "txtSam"},
-    {"HNB", "Hatton National Bank", "txtHNB"},
-    {"DFCC", "DFCC Bank", "txtDFCC"},
-    {"Nation Trust", "Nation Trust Bank", "txtNT"},
+    {"Commercial", "Commercial Bank", &frmFull::txtCB},
+    {"Rural", "Rural Bank", &frmFull::txtRB},
+    {"Peoples", "People's Bank", &frmFull::txtPB},
+    {"BOC", "Bank of Ceylon", &frmFull::txtBOC},
+    {"Seylan", "Seylan Bank", &frmFull::txtSB},
+    {"NSB", "National Savings Bank", &frmFull::txtNSB},
+    {"Regional D.B", "Regional Development Bank", &frmFull::txtRDB},
+    {"Sampath", "Sampath Bank", &frmFull::txtSam},
+    {"HNB", "Hatton National Bank", &frmFull::txtHNB},
+    {"DFCC", "DFCC Bank", &frmFull::txtDFCC},
+    {"Nation Trust", "Nation Trust Bank", &frmFull::txtNT},
     {"Financial Co.", nullptr, nullptr},
     {"Other", nullptr, nullptr},
 };
@@ -55,7 +56,8 @@ const Loan kLoanII{&DR151, "Bank Loan II All Banks Details",
 
 // A caption written from a text box of the window.
 struct Heading {
-    const char *section, *label, *box;
+    const char *section, *label;
+    forms::TextBox* frmFull::*box;
 };
 
 struct Schedule {
@@ -68,22 +70,22 @@ struct Schedule {
 const Schedule kWelfare{&DR1, sys::Printer::Portrait,
                         "SELECT Teano,PSNo, Title, Name, Welfare, welfareloan, LoanschI, LoanschII,famount,othloanII, "
                         "gurusetha,Dedu1,WFtot FROM SP ORDER BY TeaNo;",
-                        {{"Section2", "Label4", "Text20"},
-                         {"Section2", "Label18", "Text21"},
-                         {"Section5", "Label9", "Text20"},
-                         {"Section5", "Label14", "Text21"}}};
+                        {{"Section2", "Label4", &frmFull::Text20},
+                         {"Section2", "Label18", &frmFull::Text21},
+                         {"Section5", "Label9", &frmFull::Text20},
+                         {"Section5", "Label14", &frmFull::Text21}}};
 
 const Schedule kAllDetails{&DR6, sys::Printer::Landscape,
                            "SELECT Teano,PSNo, Title, Name, Welfare, welfareloan, LoanschI, LoanschII, dedu1,LoanschIII "
                            ",LoanschIV,famount, gurusetha,WFTot,bltot,dedu2 FROM SP ORDER BY TeaNo;",
-                           {{"Section2", "Label4", "Text20"},
-                            {"Section2", "Label18", "Text21"},
-                            {"Section2", "Label20", "Text23"},
-                            {"Section2", "Label30", "Text22"},
-                            {"Section5", "Label9", "Text20"},
-                            {"Section5", "Label14", "Text21"},
-                            {"Section5", "Label10", "Text23"},
-                            {"Section5", "Label31", "Text22"}}};
+                           {{"Section2", "Label4", &frmFull::Text20},
+                            {"Section2", "Label18", &frmFull::Text21},
+                            {"Section2", "Label20", &frmFull::Text23},
+                            {"Section2", "Label30", &frmFull::Text22},
+                            {"Section5", "Label9", &frmFull::Text20},
+                            {"Section5", "Label14", &frmFull::Text21},
+                            {"Section5", "Label10", &frmFull::Text23},
+                            {"Section5", "Label31", &frmFull::Text22}}};
 
 const Schedule kIndividual{&DR16, sys::Printer::Portrait,
                            "SELECT Teano,PSNo, Title, Name, bs, CoLe, FA, Total, WNOP,Welfare, Wnoparr, HouseRent, "
@@ -138,7 +140,7 @@ void showLoanSchedule(frmFull& f, const Loan& loan, const QString& chosen) {
         f.ReopenFullRecordset(query);
         const QString bankName = all ? QString::fromLatin1(loan.allTitle) : QString::fromLatin1(item.bankName);
         const QString branch =
-            item.branchBox ? f.control<forms::TextBox>(QLatin1String(item.branchBox))->Text() : QString();
+            item.branchBox ? (f.*item.branchBox)->Text() : QString();
         writeLabel(r, "Section4", "Label11", bankName);
         writeLabel(r, "Section4", "Label24", branch);
         frmLogin* school = forms::form<frmLogin>();
@@ -216,7 +218,7 @@ void frmFull::Command23_Click() {
             writeLabel(r, "Section4", "Label6", payMonth());
         }
         for (const Heading& c : s.headings)
-            writeLabel(r, c.section, c.label, control<forms::TextBox>(QLatin1String(c.box))->Text());
+            writeLabel(r, c.section, c.label, (this->*c.box)->Text());
         if (welfare) {
             Frame6->setVisible(false);
             Command1->SetFocus();

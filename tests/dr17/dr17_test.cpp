@@ -1,13 +1,13 @@
 // The salary particulars sheet DR17 over salary rows of a temporary database.
-#include "platform/db/Connection.h"
 #include "data/ConnectionStrings.h"
+#include "families/DR17.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
-#include "platform/report/Paging.h"
 #include "platform/db/RecordsetRows.h"
+#include "platform/report/Paging.h"
 #include "platform/report/Render.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Printer.h"
-#include "summaries/DR17.h"
 #include "support/PdfText.h"
 #include "support/TempProgram.h"
 

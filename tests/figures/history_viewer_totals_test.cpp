@@ -1,9 +1,9 @@
 // The history viewer's live totals and amount pass, on a window with the record screens' box names.
 #include "data/SalaryRecord.h"
+#include "families/MoneyPass.h"
+#include "families/SalaryRowShowing.h"
 #include "figures/LiveTotals.h"
 #include "platform/vb/Conversions.h"
-#include "records/MoneyPass.h"
-#include "records/SalaryRowShowing.h"
 #include "support/WindowTest.h"
 
 namespace {

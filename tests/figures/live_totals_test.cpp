@@ -1,6 +1,6 @@
+#include "families/MoneyPass.h"
 #include "figures/LiveTotals.h"
 #include "records/MainFixture.h"
-#include "records/MoneyPass.h"
 
 namespace {
 

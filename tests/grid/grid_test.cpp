@@ -1,6 +1,6 @@
-#include "records/MainFixture.h"
 #include "data/ConnectionStrings.h"
-#include "records/MoneyPass.h"
+#include "families/MoneyPass.h"
+#include "records/MainFixture.h"
 #include "records/frmView.h"
 
 #include "support/GridRows.h"
@@ -375,7 +375,7 @@ protected:
     const records::RecordGridSetup& setup() const override {
         static const records::RecordGridSetup s{
             "DG2",
-            [] { return static_cast<forms::Form*>(forms::form<frmMain>()); },
+            [] { return static_cast<records::RecordScreen*>(forms::form<frmMain>()); },
             [](db::Connection& con) {
                 con.setMode(db::adModeRead);
                 con.Open(data::backupConnectionString(backupFile));

@@ -3,11 +3,11 @@
 #include "HistoryFixture.h"
 
 #include "data/SalaryRecord.h"
+#include "families/MoneyPass.h"
 #include "history/HeldBackup.h"
 #include "history/frmBackup.h"
 #include "history/frmFull22.h"
 #include "history/frmView2.h"
-#include "records/MoneyPass.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "records/MainFixture.h"
 
 #include "admin/frmLogin.h"
-#include "records/MoneyPass.h"
-#include "records/SalaryRowShowing.h"
+#include "families/MoneyPass.h"
+#include "families/SalaryRowShowing.h"
 
 namespace {
 const QStringList entered{"txtBS",        "txtCoLE",         "txtFA",          "txtIncre",        "txtSpA",

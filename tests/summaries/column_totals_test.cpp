@@ -3,8 +3,8 @@
 #include "summaries/FullDetailsFixture.h"
 
 #include "data/ConnectionStrings.h"
+#include "families/MoneyPass.h"
 #include "platform/db/Connection.h"
-#include "records/MoneyPass.h"
 
 namespace {
 
@@ -142,7 +142,8 @@ protected:
                                                         con.setMode(db::adModeRead);
                                                         con.Open(data::backupConnectionString(gBackup));
                                                     },
-                                                    &summaries::columnTotalsPass, false};
+                                                    &summaries::columnTotalsPass, false,
+                                                    [] { return forms::form<frmMain>()->Label78->Caption(); }};
         return s;
     }
 };

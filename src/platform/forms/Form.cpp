@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
+#include <stdexcept>
 
 namespace forms {
 
@@ -155,6 +156,13 @@ Control* Form::control(const QString& name) const {
     for (Control* c : controls_)
         if (c->objectName() == name) return c;
     return nullptr;
+}
+
+void Form::nameError(const QString& name, const char* table, bool otherKind) const {
+    throw std::logic_error((formName() + QStringLiteral(": ") + QString::fromLatin1(table) + QStringLiteral(" names ") +
+                            name + (otherKind ? QStringLiteral(", a control of another kind")
+                                              : QStringLiteral(", which is no control of the window")))
+                               .toStdString());
 }
 
 namespace {

@@ -67,6 +67,9 @@
 // - Handler names are "<control>_<Event>" or "Form_<Event>"; they are connected at every load, before
 //   Form_Load. A handler for a missing control or with the wrong argument list throws std::logic_error at
 //   load, so the first test that loads the window finds it.
+// - A table that names controls by text (rules, plans, setups) looks them up with namedControl(name, table)
+//   and does so when the window loads: a misspelt name throws std::logic_error naming window and control.
+//   Tables of one window's own controls name them by member instead (&frmMain::cmdAdd).
 // - One handler per event of a control: a second one (a named handler and a connection made in code, or two
 //   connections) throws std::logic_error at load, naming the window, control and event. Nothing is replaced
 //   silently. Code that connects only where the window has no handler of its own asks hasHandler(event).
@@ -155,6 +158,16 @@ public:
 
     Control* control(const QString& name) const;  // null when there is no such control
     template <class T> T* control(const QString& name) const { return qobject_cast<T*>(control(name)); }
+    // A control that a table names by text (a live-total rule, a money pass, a setup record): when the
+    // window has no control of that name and kind, throws std::logic_error "<window>: <table> names <name>,
+    // ...", as a handler for a missing control does at load.
+    template <class T = Control> T* namedControl(const QString& name, const char* table) const {
+        Control* c = control(name);
+        T* t = qobject_cast<T*>(c);
+        if (!t) nameError(name, table, c != nullptr);
+        return t;
+    }
+    [[noreturn]] void nameError(const QString& name, const char* table, bool otherKind) const;
     const QList<Control*>& controls() const { return controls_; }
     CommandButton* defaultButton() const;
     CommandButton* cancelButton() const;

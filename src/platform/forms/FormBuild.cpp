@@ -14,8 +14,10 @@ namespace {
 // narrower.
 constexpr double FrameWidth = 90, FrameHeight = 405, ToolFrameHeight = 330;
 
+// A message that names the window already (Form::nameError) keeps its words.
 [[noreturn]] void designError(const Form* f, const QString& what) {
-    throw std::logic_error((f->formName() + ": " + what).toStdString());
+    const QString prefix = f->formName() + ": ";
+    throw std::logic_error((what.startsWith(prefix) ? what : prefix + what).toStdString());
 }
 
 QFont fontFrom(const Font& wanted, const QFont& base) {

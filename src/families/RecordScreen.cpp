@@ -1,9 +1,9 @@
 // The record screens: the shared design table, the lists, the moves, the live totals and the pass.
-#include "records/RecordScreen.h"
+#include "families/RecordScreen.h"
 
 #include "data/SalaryRecord.h"
-#include "records/MoneyPass.h"
-#include "records/SalaryRowShowing.h"
+#include "families/MoneyPass.h"
+#include "families/SalaryRowShowing.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -181,6 +181,12 @@ void RecordScreen::attachTotals() {
     totals_->attach(*this);
 }
 
+void RecordScreen::checkSetup() {
+    const RecordScreenSetup& s = setup();
+    records::checkMoneyPass(*this, s.pass());
+    editButton();
+}
+
 void RecordScreen::setMovePictures() {
     const QColor ink(0, 0, 128);
     auto draw = [&](forms::CommandButton* button, int kind) {
@@ -227,7 +233,7 @@ void RecordScreen::FillBankLists() {
 
 void RecordScreen::LockRecordBoxes(bool locked) {
     for (const data::SalaryField& f : data::SalaryFields) {
-        forms::Control* c = control(QString::fromLatin1(f.box));
+        forms::Control* c = salaryBox(*this, f);
         if (auto* t = qobject_cast<forms::TextBox*>(c)) t->setLocked(locked);
         else if (auto* b = qobject_cast<forms::ComboBox*>(c)) b->setLocked(locked);
     }

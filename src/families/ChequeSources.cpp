@@ -1,6 +1,4 @@
-#include "cheques/ChequeSources.h"
-
-#include "records/frmMain.h"
+#include "families/ChequeSources.h"
 
 namespace cheques {
 
@@ -15,7 +13,5 @@ Source joined(std::vector<Source> parts) {
         return s;
     };
 }
-
-Source payMonth() { return joined({textOf<frmMain>(&frmMain::lblYear), text(QStringLiteral(" ")), textOf<frmMain>(&frmMain::lblMonth)}); }
 
 }  // namespace cheques

@@ -1,10 +1,14 @@
 // The cheque windows: layout, filling at load, Print and Exit.
-#include "cheques/Cheque.h"
+#include "families/Cheque.h"
 
 #include "platform/sys/Clock.h"
 #include "platform/sys/Printer.h"
 #include "platform/vb/AmountWords.h"
 #include "platform/vb/Format.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace cheques {
 
@@ -61,10 +65,18 @@ forms::Design chequeDesign(const ChequeRow& row) {
 }
 
 forms::TextBox* Cheque::yearDigitBox() const {
-    return control<forms::TextBox>(QString::fromLatin1(row().yearDigitBox));
+    return namedControl<forms::TextBox>(QString::fromLatin1(row().yearDigitBox), "the cheque row");
 }
 
 void Cheque::SelLineSpacing(forms::RichTextBox* box, int rule, int spacing) { box->setLineSpacing(rule, spacing); }
+
+void Cheque::checkRow() {
+    const ChequeRow& r = row();
+    const std::pair<const Source*, const char*> required[] = {
+        {&r.amount, "amount"}, {&r.payee, "payee"}, {&r.middleLine, "middleLine"}};
+    for (const auto& [source, field] : required)
+        if (!*source) throw std::logic_error(std::string("the cheque row gives no ") + field);
+}
 
 void Cheque::Form_Load() {
     const ChequeRow& r = row();
@@ -72,7 +84,7 @@ void Cheque::Form_Load() {
     txtValue->setText(r.amount());
     txtValue->setText(chequeMoney(txtValue->Text()));
     Label1->setCaption(vb::Format(sys::Date(), QStringLiteral("yyyy/mm/dd")));
-    Label2->setCaption(r.middleLine ? r.middleLine() : payMonth()());
+    Label2->setCaption(r.middleLine());
     Label3->setCaption(r.payee() + r.counterfoilSuffix);
     Label4->setCaption(chequeMoney(r.amount()));
     Label5->setCaption(r.payee());

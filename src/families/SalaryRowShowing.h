@@ -4,9 +4,14 @@
 #include <QStringList>
 
 namespace db { class Recordset; }
-namespace forms { class Form; }
+namespace data { struct SalaryField; }
+namespace forms { class Form; class Control; }
 
 namespace records {
+
+// The box of window w that shows field f (a text box or a combo); a window without it throws
+// std::logic_error naming both.
+forms::Control* salaryBox(const forms::Form& w, const data::SalaryField& f);
 
 // Writes the 46 texts into the boxes of window w by position (a combo takes its text whether or not it
 // is in its list). Every write that changes a box raises its Change.

@@ -1,12 +1,14 @@
 // The record grid windows: load, searches, the pick and "Exit".
-#include "records/RecordGrid.h"
+#include "families/RecordGrid.h"
 
 #include "data/SalaryRecord.h"
+#include "families/MoneyPass.h"
+#include "families/RecordScreen.h"
+#include "families/SalaryRowShowing.h"
 #include "figures/LiveTotals.h"
 #include "platform/db/RecordsetRows.h"
 #include "platform/db/SqlText.h"
 #include "platform/vb/Value.h"
-#include "records/MoneyPass.h"
 
 #include <algorithm>
 #include <memory>
@@ -44,11 +46,11 @@ forms::Design recordGridDesign(const char* grid, const QString& caption, const f
     }};
 }
 
-forms::Grid* RecordGrid::grid() const { return control<forms::Grid>(QString::fromLatin1(setup().grid)); }
-
-void RecordGrid::connectGrid() {
-    if (forms::Grid* g = grid()) g->on(QStringLiteral("DblClick"), [this] { RecordPick(); });
+forms::Grid* RecordGrid::grid() const {
+    return namedControl<forms::Grid>(QString::fromLatin1(setup().grid), "the grid's setup");
 }
+
+void RecordGrid::connectGrid() { grid()->on(QStringLiteral("DblClick"), [this] { RecordPick(); }); }
 
 void RecordGrid::prepare(db::Recordset& r) const {
     r.setLockType(db::adLockOptimistic);
@@ -73,12 +75,9 @@ void RecordGrid::Form_Load() {
     }
     setHeadings();
     g->setLocked(true);
-    forms::Form* target = setup().target();
-    auto caption = [target](const char* name) {
-        auto* l = target->control<forms::Label>(QString::fromLatin1(name));
-        return l ? l->Caption() : QString();
-    };
-    Label4->setCaption(caption("lblYear") + QLatin1Char(' ') + caption("lblMonth"));
+    RecordScreen* target = setup().target();
+    checkMoneyPass(*target, setup().pass());
+    Label4->setCaption(target->lblYear->Caption() + QLatin1Char(' ') + target->lblMonth->Caption());
 }
 
 void RecordGrid::Form_Unload(int&) {
@@ -139,12 +138,10 @@ void RecordGrid::RecordPick() {
     if (s.mayPick && !s.mayPick(*s.target())) return;
     passOver([&] { s.target()->Show(); });
     passOver([&] { Hide(); });
-    forms::Form* target = s.target();
+    RecordScreen* target = s.target();
     figures::LiveTotals::OneOverflowMessage oneMessage;
     for (const data::SalaryField& f : data::SalaryFields)
-        passOver([&] {
-            forms::setTextOf(target->control(QString::fromLatin1(f.box)), g->ColumnText(f.pos));
-        });
+        passOver([&] { forms::setTextOf(salaryBox(*target, f), g->ColumnText(f.pos)); });
     if (s.afterCopy) passOver([&] { s.afterCopy(*target); });
     passOver([&] { runMoneyPass(*target, s.pass()); });
     passOver([&] { Text2->setText(QString()); });

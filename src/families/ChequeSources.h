@@ -30,7 +30,5 @@ Source textOf(C* B::*control) {
 Source text(const QString& fixed);
 // The texts of the sources one after the other, each read afresh.
 Source joined(std::vector<Source> parts);
-// The pay month as the counterfoils show it: the main window's year, a blank and its month.
-Source payMonth();
 
 }  // namespace cheques

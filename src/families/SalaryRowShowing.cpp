@@ -1,4 +1,4 @@
-#include "records/SalaryRowShowing.h"
+#include "families/SalaryRowShowing.h"
 
 #include "data/SalaryRecord.h"
 #include "platform/db/Recordset.h"
@@ -9,8 +9,12 @@ namespace records {
 using data::SalaryField;
 using data::SalaryFields;
 
+forms::Control* salaryBox(const forms::Form& w, const SalaryField& f) {
+    return w.namedControl(QString::fromLatin1(f.box), "the salary box map");
+}
+
 void showSalaryTexts(forms::Form& w, const QStringList& texts) {
-    for (const SalaryField& f : SalaryFields) forms::setTextOf(w.control(QString::fromLatin1(f.box)), texts.value(f.pos));
+    for (const SalaryField& f : SalaryFields) forms::setTextOf(salaryBox(w, f), texts.value(f.pos));
 }
 
 bool showSalaryRow(forms::Form& w, const db::Recordset& rs) {

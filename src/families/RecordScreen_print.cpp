@@ -1,13 +1,12 @@
 // The "Printing Paper" panel of the record screens: the salary particulars of every teacher on view
 // through DR17, on the school's letter-head paper or on blank paper that gets the school's heading, its
 // logo and the pay period.
-#include "records/RecordScreen.h"
+#include "families/RecordScreen.h"
 
-#include "admin/frmLogin.h"
 #include "data/ConnectionStrings.h"
 #include "data/FieldText.h"
+#include "families/DR17.h"
 #include "platform/db/RecordsetRows.h"
-#include "summaries/DR17.h"
 
 namespace records {
 
@@ -26,7 +25,7 @@ void RecordScreen::LockSchoolDetails(bool locked) {
 // Takes the holder's logo path and shows the logo in the panel. A path that names no readable picture
 // leaves the preview empty and, when warn is set, says so.
 void RecordScreen::takeHolderLogo(bool warn) {
-    txtPicture->setText(forms::form<frmLogin>()->txtPicture->Text());
+    txtPicture->setText(setup().print.logoPath());
     const QString path = txtPicture->Text();
     if (path == NoLogo) {
         Image4->clearPicture();
@@ -41,12 +40,17 @@ void RecordScreen::takeHolderLogo(bool warn) {
                        .between = QStringLiteral(": ")});
 }
 
+forms::CommandButton* RecordScreen::editButton() const {
+    const char* edit = setup().print.editButton;
+    return edit ? namedControl<forms::CommandButton>(QString::fromLatin1(edit), "the print panel's setup") : nullptr;
+}
+
 // The blank-paper set-up; the logo's warning is left to the caller when it has already been given.
 void RecordScreen::blankPaperSetUp(bool warnLogo) {
-    const char* edit = setup().print.editButton;
+    forms::CommandButton* edit = editButton();
     LockSchoolDetails(edit != nullptr);
     Text1->SetFocus();
-    if (edit) control<forms::CommandButton>(QString::fromLatin1(edit))->setEnabled(true);
+    if (edit) edit->setEnabled(true);
     takeHolderLogo(warnLogo);
 }
 
@@ -79,7 +83,7 @@ void RecordScreen::cmdPrint_Click() {
     readSchoolDetails();
     // Reading the holder's path reloads it when the login has closed it; its reload already warns about
     // a logo that cannot be shown.
-    takeHolderLogo(forms::isLoaded<frmLogin>());
+    takeHolderLogo(setup().print.logoHolderLoaded());
     Command4->SetFocus();
     blankPaperSetUp(false);
     printPanelOpened();
@@ -89,8 +93,7 @@ void RecordScreen::Option1_Click() {
     LockSchoolDetails(true);
     txtPicture->setText(QString());
     Image4->clearPicture();
-    if (const char* edit = setup().print.editButton)
-        control<forms::CommandButton>(QString::fromLatin1(edit))->setEnabled(false);
+    if (forms::CommandButton* edit = editButton()) edit->setEnabled(false);
 }
 
 void RecordScreen::Option2_Click() { blankPaperSetUp(true); }

@@ -1,4 +1,4 @@
-#include "summaries/DR17.h"
+#include "families/DR17.h"
 
 #include "platform/forms/Failure.h"
 #include "platform/sys/Printer.h"

@@ -61,7 +61,10 @@ const PassPlan& gridPass();
 // moved last (txtDedu2 29th, "#########0.00"). Stops on failure.
 const PassPlan& historyGridPass();
 
-// Runs the plan on w's boxes (a box w lacks is passed over). True when every step was taken.
+// Runs the plan on w's boxes. True when every step was taken. A box the plan names and w lacks throws
+// std::logic_error naming both, before the first step.
 bool runMoneyPass(forms::Form& w, const PassPlan& plan);
+// The same check alone, for a window's load: every box of the plan is a text box of w.
+void checkMoneyPass(const forms::Form& w, const PassPlan& plan);
 
 }  // namespace records

@@ -26,6 +26,7 @@ struct ColumnTotalsSetup {
     void (*openConnection)(db::Connection& con);  // opens the window's connection, at every load
     const records::PassPlan& (*pass)();  // rounding and formatting of the 34 boxes
     bool earningsTotal;                 // txtTotal re-summed from the seven earnings boxes as shown
+    QString (*banner)();                // Label51's text: the school-name banner of the record screen
 };
 
 // The 34 sums, in the order of the 34 boxes (SalaryRecord positions 2 to 30, 33, 34, 38, 44, 45).
@@ -42,7 +43,7 @@ const records::PassPlan& columnTotalsPass();
 class ColumnTotals : public forms::Form {
     FORM_FAMILY(ColumnTotals)
 public:
-    CONTROL(Label, Label51);  // banner: the school name of the main window
+    CONTROL(Label, Label51);  // banner: the school name, as the setup's banner gives it
     CONTROL(Frame, Frame4);   // earnings
     CONTROL(Frame, Frame1);   // "Pay Sheet Deduction"
     CONTROL(Frame, Frame9);   // "Welfare Deduction"
@@ -98,12 +99,16 @@ public:
 
     virtual const ColumnTotalsSetup& setup() const = 0;
 
+private:
+    WIRING(checkSetup)();  // the pass names text boxes of the window
+    forms::TextBox* box(int k) const;  // the k-th of boxes()
+
 protected:
     // Opens FullConnection and FullRecordset on the sums, fills the boxes (a Null sum as "0.00"), locks
     // the 29 that are locked, runs the pass and, when the setup says so, re-sums txtTotal. Throws
     // vb::Error when the database cannot be opened or read.
     void LoadColumnTotals();
-    // Label2 shows txtDedu1; Label51 the main window's banner.
+    // Label2 shows txtDedu1; Label51 the setup's banner.
     void ShowBanners();
     // A load that could not read the database: says why and unloads, so no half-filled window is shown.
     void FailLoad(const vb::Error& e);

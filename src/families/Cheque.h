@@ -11,17 +11,18 @@
 //   };
 //   CHEQUE_WINDOW(frmCheque, {.amount = cheques::textOf<frmMain>(&frmMain::txtFAmount), ...})   // in the source
 
-#include "cheques/ChequeSources.h"
+#include "families/ChequeSources.h"
 #include "platform/forms/Form.h"
 #include "platform/vb/Amount.h"
 
 namespace cheques {
 
+// amount, payee and middleLine are needed: a row without one fails the window's load.
 struct ChequeRow {
     Source amount = {};                     // the amount text: figures and counterfoil amount, read for each
     Source payee = {};                      // the payee: counterfoil (Label3) and cheque (Label5), read for each
     QString counterfoilSuffix = {};         // after the payee on the counterfoil only
-    Source middleLine = {};                 // the counterfoil's middle line (Label2): the pay month when null
+    Source middleLine = {};                 // the counterfoil's middle line (Label2): the pay month or a purpose
     double middleLineHeight = 975;          // Label2's height in twips
     const char* yearDigitBox = "Text4";     // the box of the year's third digit
     double payeePoints = 9.75;              // the counterfoil payee's font size
@@ -66,6 +67,7 @@ protected:
     virtual const ChequeRow& row() const = 0;
 
 private:
+    WIRING(checkRow)();  // the row gives every text the cheque shows
     // Reads the figures box (blanks and asterisks around ignored) and writes the figures, the counterfoil
     // amount and the words; false, writing nothing, when they are not an amount of zero or more.
     bool showAmount();

@@ -86,6 +86,11 @@ struct PrintPanelSetup {
     int firstDetail;           // position of the school name in that row
     const char* editButton;    // blank paper locks the boxes and this button opens them; null: blank paper opens them
     bool letterHeadFooter;     // letter head prints the footer beside the month line; false: it clears the footer
+    // The school logo: its picture path as the window holding the school's details has it (reading it may
+    // load that window, whose load warns about a logo that cannot be shown), and whether that window is
+    // loaded (the panel warns itself only then).
+    QString (*logoPath)();
+    bool (*logoHolderLoaded)();
 };
 
 struct RecordScreenSetup {
@@ -253,8 +258,10 @@ private:
     bool readSchoolDetails();
     void takeHolderLogo(bool warn);
     void blankPaperSetUp(bool warnLogo);
+    forms::CommandButton* editButton() const;  // the print setup's, or null
     std::unique_ptr<figures::LiveTotals> totals_;
     WIRING(attachTotals)();
+    WIRING(checkSetup)();  // what the setup names by text is a control of the window
 };
 
 }  // namespace records

@@ -7,9 +7,10 @@
 //   Section3: Label57 (school name in the footer).
 // All of them are empty until a print writes them, and keep what was written.
 
-#include "summaries/Layouts.h"
+#include "platform/report/Report.h"
 
 report::Layout layoutDR17();
+report::Report& DR17();  // the one report object, created on first use
 
 // What one print of the salary particulars puts on the sheets. Blank paper gets the school's
 // heading and logo, the pay month in each teacher's statement and the school name in the footer;

@@ -1,4 +1,4 @@
-#include "records/MoneyPass.h"
+#include "families/MoneyPass.h"
 
 #include "data/SalaryRecord.h"
 #include "figures/LiveTotals.h"
@@ -117,14 +117,26 @@ QString boxCaption(const QString& box) {
     if (!f) return box;
     return QString::fromLatin1(*f->caption ? f->caption : f->column).trimmed();
 }
+
+// Every step's box, looked up before the first step is taken: a name the window lacks throws.
+std::vector<forms::TextBox*> passBoxes(const forms::Form& w, const PassPlan& plan) {
+    std::vector<forms::TextBox*> boxes;
+    boxes.reserve(plan.steps.size());
+    for (const PassStep& step : plan.steps) boxes.push_back(w.namedControl<forms::TextBox>(step.box, "the money pass"));
+    return boxes;
+}
 }  // namespace
 
+void checkMoneyPass(const forms::Form& w, const PassPlan& plan) { passBoxes(w, plan); }
+
 bool runMoneyPass(forms::Form& w, const PassPlan& plan) {
+    const std::vector<forms::TextBox*> boxes = passBoxes(w, plan);
     std::optional<Snapshot> before;
     if (plan.onFailure == PassFailure::RestoreAndReport) before.emplace(w);
-    for (const PassStep& step : plan.steps) {
-        auto* box = w.control<forms::TextBox>(step.box);
-        if (!box || (plan.passOverEmpty && box->Text().isEmpty())) continue;
+    for (size_t i = 0; i < plan.steps.size(); ++i) {
+        const PassStep& step = plan.steps[i];
+        forms::TextBox* box = boxes[i];
+        if (plan.passOverEmpty && box->Text().isEmpty()) continue;
         std::optional<QString> text;
         try {
             const double v = vb::CDbl(box->Text());

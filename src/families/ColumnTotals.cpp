@@ -1,10 +1,9 @@
 // The column-totals windows: the shared layout, the load of the 34 sums and "Exit".
-#include "summaries/ColumnTotals.h"
+#include "families/ColumnTotals.h"
 
 #include "data/SalaryRecord.h"
+#include "families/MoneyPass.h"
 #include "platform/vb/Conversions.h"
-#include "records/MoneyPass.h"
-#include "records/frmMain.h"
 
 namespace summaries {
 
@@ -22,7 +21,10 @@ namespace {
 constexpr int LockedBoxes = 29;
 
 // The seven earnings boxes in the order txtTotal adds them.
-const char* const EarningsSum[] = {"txtBS", "txtIncre", "txtCoLE", "txtFA", "txtOthAll", "txtSpA", "txtPriAll"};
+using Member = forms::TextBox* ColumnTotals::*;
+const Member EarningsSum[] = {&ColumnTotals::txtBS, &ColumnTotals::txtIncre,  &ColumnTotals::txtCoLE,
+                              &ColumnTotals::txtFA, &ColumnTotals::txtOthAll, &ColumnTotals::txtSpA,
+                              &ColumnTotals::txtPriAll};
 
 // ---- Layout ----
 
@@ -169,6 +171,12 @@ const records::PassPlan& columnTotalsPass() {
     return plan;
 }
 
+forms::TextBox* ColumnTotals::box(int k) const {
+    return namedControl<forms::TextBox>(QString::fromLatin1(boxes()[k]), "the column totals' boxes");
+}
+
+void ColumnTotals::checkSetup() { records::checkMoneyPass(*this, setup().pass()); }
+
 void ColumnTotals::LoadColumnTotals() {
     const ColumnTotalsSetup& s = setup();
     FullConnection = db::Connection();
@@ -180,24 +188,22 @@ void ColumnTotals::LoadColumnTotals() {
     FullRecordset.Open(QString::fromLatin1(ColumnTotalsQuery), FullConnection, db::adOpenDynamic, db::adLockPessimistic, -1);
     FullRecordset.MoveFirst();
 
-    const auto& names = boxes();
-    for (int k = 0; k < int(names.size()); ++k) {
+    for (int k = 0; k < int(boxes().size()); ++k) {
         const vb::Value v = FullRecordset.Fields(k).Value();
-        control<forms::TextBox>(QString::fromLatin1(names[k]))
-            ->setText(v.isNull() ? QStringLiteral("0.00") : vb::numberText(v.toDouble()));
+        box(k)->setText(v.isNull() ? QStringLiteral("0.00") : vb::numberText(v.toDouble()));
     }
-    for (int k = 0; k < LockedBoxes; ++k) control<forms::TextBox>(QString::fromLatin1(names[k]))->setLocked(true);
+    for (int k = 0; k < LockedBoxes; ++k) box(k)->setLocked(true);
     records::runMoneyPass(*this, s.pass());
     if (s.earningsTotal) {
         double sum = 0;
-        for (const char* box : EarningsSum) sum += vb::Val(control<forms::TextBox>(QString::fromLatin1(box))->Text());
+        for (Member box : EarningsSum) sum += vb::Val((this->*box)->Text());
         txtTotal->setText(vb::numberText(sum));
     }
 }
 
 void ColumnTotals::ShowBanners() {
     Label2->setCaption(txtDedu1->Text());
-    Label51->setCaption(forms::form<frmMain>()->Label78->Caption());
+    Label51->setCaption(setup().banner());
 }
 
 void ColumnTotals::FailLoad(const vb::Error& e) {

@@ -1,4 +1,4 @@
-#include "records/PagePicture.h"
+#include "families/PagePicture.h"
 
 #include <QPainter>
 

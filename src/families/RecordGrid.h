@@ -25,14 +25,15 @@
 namespace records {
 
 struct PassPlan;
+class RecordScreen;
 
 struct RecordGridSetup {
-    const char* grid;                        // name of the grid control in the design
-    forms::Form* (*target)();                // the record window the pick writes into (a touch: loads it)
+    const char* grid;                        // name of the grid control in the design (checked at load)
+    RecordScreen* (*target)();               // the record screen the pick writes into (a touch: loads it)
     void (*openConnection)(db::Connection& con);  // opens the window's connection, at every load
     const PassPlan& (*pass)();               // the grid's copy of the formatting pass
-    bool (*mayPick)(forms::Form& target);    // null: always; false refuses the pick (it has said why)
-    void (*afterCopy)(forms::Form& target);  // null: nothing; runs after the 46 boxes, before the pass
+    bool (*mayPick)(RecordScreen& target);    // null: always; false refuses the pick (it has said why)
+    void (*afterCopy)(RecordScreen& target);  // null: nothing; runs after the 46 boxes, before the pass
 };
 
 // The shared layout: title, the two search boxes with their labels, the grid, "Exit" and the frame.
