@@ -2,6 +2,7 @@
 #include "admin/frmLogin2.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Report.h"
+#include "support/PdfText.h"
 #include "support/WindowTest.h"
 
 #include <QCoreApplication>
@@ -15,13 +16,13 @@
 
 namespace {
 
-QString run(const QString& tool, const QStringList& args) {
+// The images of a PDF file as pdfimages lists them, one line each.
+QStringList pdfImages(const QString& pdf) {
     QProcess p;
-    p.start(tool, args);
-    EXPECT_TRUE(p.waitForFinished(30000)) << tool.toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
+    p.start("pdfimages", {"-list", pdf});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).mid(2);
 }
-QString pdfText(const QString& pdf) { return run("pdftotext", {pdf, "-"}); }
 
 report::Layout nameList() {
     using namespace report;
@@ -66,9 +67,9 @@ TEST_F(PrintingTest, PrintedWindowKeepsItsTexts) {
     for (const char* s : {"School Name :", "Green Hill College", "081-2223344", "Click Change Button", "2012", "June",
                           "Apply", "Next"})
         EXPECT_TRUE(text.contains(QLatin1String(s))) << s << " in:\n" << text.toStdString();
-    EXPECT_TRUE(run("pdfinfo", {job.pdf}).contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts")));
+    EXPECT_TRUE(pdfInfo(job.pdf).contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts")));
     // not one picture of the window: an image in the PDF is no more than a control's face
-    const QStringList images = run("pdfimages", {"-list", job.pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    const QStringList images = pdfImages(job.pdf);
     for (const QString& line : images) {
         const QStringList f = line.simplified().split(u' ');
         ASSERT_GE(f.size(), 5) << line.toStdString();
