@@ -1,8 +1,9 @@
 // A failing disk under the writes that matter: "Save" (add and update), "Delete", the pay period's and the
 // branch cities' "Apply", and "Backup". Each case fails one file operation under the write (a write, a sync
-// or the journal's delete at the commit; for the backup also its rename) and checks what the clerk sees: a
-// message that says it failed, no success, the stored data as it was. The write then succeeds once the disk
-// works again.
+// or the journal's delete at the commit; for the backup also its rename), checks that the failed call is the
+// one named (operation, file and call number, the file told by its path), and checks what the clerk sees: a
+// message that says it failed and why, no success, the stored data as it was. The write then succeeds once
+// the disk works again.
 #include "admin/frmLogin2.h"
 #include "history/frmBackup.h"
 #include "platform/sys/Files.h"
@@ -13,8 +14,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -25,27 +28,44 @@ using File = FaultyVfs::File;
 struct Fault {
     const char* name;
     std::optional<FaultyVfs::Fault> io;  // a file operation of SQLite
-    int renameError = 0;                 // or the rename of the backup's finished copy
+    int renameError;                     // or the rename of the backup's finished copy
+    const char* reason;                  // what the message says of it
 };
 
+const char* const IoError = "disk I/O error";
 const Fault Faults[] = {
-    {"JournalWrite", FaultyVfs::Fault{Op::Write, File::Journal}},
-    {"JournalSync", FaultyVfs::Fault{Op::Sync, File::Journal}},
-    {"DatabaseWrite", FaultyVfs::Fault{Op::Write, File::Database}},
-    {"SecondDatabaseWrite", FaultyVfs::Fault{.op = Op::Write, .file = File::Database, .nth = 2}},
-    {"DatabaseSync", FaultyVfs::Fault{Op::Sync, File::Database}},
-    {"CommitDeletesJournal", FaultyVfs::Fault{Op::Delete, File::Journal}},
-    {"DiskFull", FaultyVfs::Fault{.op = Op::Write, .persistent = true, .full = true}},
-    {"Rename", std::nullopt, EIO},
+    {"JournalWrite", FaultyVfs::Fault{Op::Write, File::Journal}, 0, IoError},
+    {"JournalSync", FaultyVfs::Fault{Op::Sync, File::Journal}, 0, IoError},
+    {"DatabaseWrite", FaultyVfs::Fault{Op::Write, File::Database}, 0, IoError},
+    {"SecondDatabaseWrite", FaultyVfs::Fault{.op = Op::Write, .file = File::Database, .nth = 2}, 0, IoError},
+    {"DatabaseSync", FaultyVfs::Fault{Op::Sync, File::Database}, 0, IoError},
+    {"CommitDeletesJournal", FaultyVfs::Fault{Op::Delete, File::Journal}, 0, IoError},
+    {"DiskFull", FaultyVfs::Fault{.op = Op::Write, .persistent = true, .full = true}, 0, "database or disk is full"},
+    {"Rename", std::nullopt, EIO, "Input/output error"},
 };
+
+// A file call as the test tells it: "sync of the journal, call 1".
+std::string told(Op op, File file, int call) {
+    const char* const ops[] = {"write", "sync", "delete"};
+    const char* const files[] = {"the database", "the journal", "another file"};
+    return std::string(ops[int(op)]) + " of " + files[int(file)] + ", call " + std::to_string(call);
+}
 
 QByteArray digest(const QString& file) {
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << file.toStdString();
+        return "<unread>";
+    }
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex();
 }
 
-class IoFaultTest : public FullDetailsTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+// One case: a write (index in IoFaultTest::writes()) under a fault (index in Faults).
+struct Case {
+    int write, fault;
+};
+
+class IoFaultTest : public FullDetailsTest, public ::testing::WithParamInterface<Case> {
 public:
     // One write of the program: how to get to it, the click that makes it, what it says, what it keeps.
     struct Write {
@@ -59,8 +79,13 @@ public:
         QList<QStringList> (IoFaultTest::*stored)() const;
         QString confirm = {};  // a question before the write, answered Yes
         bool renames = false;  // whether a rename finishes the write
+        // Whether a path is the database file the write writes (its journal is that path and "-journal").
+        bool (IoFaultTest::*writesTo)(const QString& path) const = &IoFaultTest::programDatabase;
     };
     static const std::vector<Write>& writes();
+    static std::string caseName(const Case& c) {
+        return std::string(writes()[c.write].name) + "_" + Faults[c.fault].name;
+    }
 
 protected:
     QTemporaryDir backups;
@@ -75,6 +100,42 @@ protected:
         FaultyVfs::disarm();
         sys::failNextRename(0);
         FullDetailsTest::TearDown();
+    }
+
+    // Which file of the write a path names: its database, that database's journal, or neither (Any).
+    File fileOf(const Write& write, const QString& path) const {
+        if ((this->*write.writesTo)(path)) return File::Database;
+        const QLatin1String journal("-journal");
+        if (path.endsWith(journal) && (this->*write.writesTo)(path.chopped(journal.size()))) return File::Journal;
+        return File::Any;
+    }
+
+    // The fault failed the call it names (its operation on its file, the nth such call since arming) and no
+    // other; a full disk fails every write from the first on, on the database or its journal.
+    void expectFailedAsNamed(const Write& write, const Fault& fault, const QList<FaultyVfs::Failure>& failed) const {
+        if (!fault.io) {
+            EXPECT_TRUE(failed.isEmpty()) << "no file call was to fail";
+            return;
+        }
+        const FaultyVfs::Fault& named = *fault.io;
+        ASSERT_FALSE(failed.isEmpty()) << "the fault was never reached";
+        if (!named.persistent) { EXPECT_EQ(failed.size(), 1) << "calls failed"; }
+        for (qsizetype i = 0; i < failed.size(); ++i) {
+            const FaultyVfs::Failure& f = failed[i];
+            const File where = fileOf(write, f.path);
+            EXPECT_TRUE(where != File::Any) << f.path.toStdString() << " is neither the write's database nor its journal";
+            const File file = named.file == File::Any ? where : named.file;
+            const int call = i == 0 ? named.nth : f.call;
+            EXPECT_EQ(told(f.op, where, f.call), told(named.op, file, call)) << f.path.toStdString();
+            EXPECT_EQ(told(f.op, f.file, f.call), told(f.op, where, f.call))
+                << "the layer took " << f.path.toStdString() << " for another file";
+        }
+    }
+
+    bool programDatabase(const QString& path) const { return path == program->databasePath(); }
+    // The backup writes a new copy in the backup folder and renames it onto the older backup once complete.
+    bool backupCopy(const QString& path) const {
+        return QFileInfo(path).absolutePath() == QFileInfo(backupFile()).absolutePath() && !path.endsWith("-journal");
     }
 
     // What is stored, as the program's next start reads it: a journal left behind by a failed commit is
@@ -168,25 +229,27 @@ const std::vector<IoFaultTest::Write>& IoFaultTest::writes() {
          "Successfully Changed", &T::branches},
         {"Backup", &T::prepareBackup, &T::backUp, "The backup could not be made.\n\nFile: ", "Backup",
          forms::vbCritical, "All data BackUp Succcessfully on disk", &T::backupState,
-         "already exists.\nDo you want to replace it?", true},
+         "already exists.\nDo you want to replace it?", true, &T::backupCopy},
     };
     return w;
 }
 
 // Every write with every fault that can happen under it.
-std::vector<std::pair<int, int>> cases() {
-    std::vector<std::pair<int, int>> out;
+std::vector<Case> cases() {
+    std::vector<Case> out;
     for (int w = 0; w < int(IoFaultTest::writes().size()); ++w)
         for (int f = 0; f < int(std::size(Faults)); ++f)
-            if (Faults[f].io || IoFaultTest::writes()[w].renames) out.emplace_back(w, f);
+            if (Faults[f].io || IoFaultTest::writes()[w].renames) out.push_back({w, f});
     return out;
 }
+
+void PrintTo(const Case& c, std::ostream* os) { *os << IoFaultTest::caseName(c); }
 
 }  // namespace
 
 TEST_P(IoFaultTest, SaysSoChangesNothingAndWorksAgain) {
-    const Write& write = writes()[GetParam().first];
-    const Fault& fault = Faults[GetParam().second];
+    const Write& write = writes()[GetParam().write];
+    const Fault& fault = Faults[GetParam().fault];
     (this->*write.prepare)();
     verifyMsgBoxes();
     const QList<QStringList> before = (this->*write.stored)();
@@ -198,15 +261,17 @@ TEST_P(IoFaultTest, SaysSoChangesNothingAndWorksAgain) {
     expectMsgBoxContaining(write.failed);
     (this->*write.act)();
     verifyMsgBoxes();
-    if (fault.io) { EXPECT_TRUE(FaultyVfs::fired()) << "the fault was never reached"; }
+    const QList<FaultyVfs::Failure> failed = FaultyVfs::failures();
     FaultyVfs::disarm();
+    expectFailedAsNamed(write, fault, failed);
     ASSERT_GT(msgBoxes().size(), boxes);
     const forms::MsgBoxCall& said = msgBoxes().last();
     EXPECT_TRUE(said.text.startsWith(write.failed)) << said.text.toStdString();
-    EXPECT_GT(said.text.size(), write.failed.size()) << "the message says why";
+    EXPECT_TRUE(said.text.mid(write.failed.size()).contains(QString(fault.reason))) << said.text.toStdString();
     EXPECT_EQ(said.title, write.title);
     EXPECT_EQ(said.icon(), write.icon) << said.text.toStdString();
-    EXPECT_EQ(reread(write), before) << "after the failed " << FaultyVfs::lastFailure().toStdString();
+    EXPECT_EQ(reread(write), before) << "after the failed "
+                                     << (failed.isEmpty() ? "rename" : failed.first().path.toStdString());
 
     // With the disk working again the same click stores the change.
     if (!write.confirm.isEmpty()) expectMsgBoxContaining(write.confirm, forms::vbYes);
@@ -216,6 +281,5 @@ TEST_P(IoFaultTest, SaysSoChangesNothingAndWorksAgain) {
     EXPECT_NE(reread(write), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Writes, IoFaultTest, ::testing::ValuesIn(cases()), [](const auto& info) {
-    return std::string(IoFaultTest::writes()[info.param.first].name) + "_" + Faults[info.param.second].name;
-});
+INSTANTIATE_TEST_SUITE_P(Writes, IoFaultTest, ::testing::ValuesIn(cases()),
+                         [](const auto& info) { return IoFaultTest::caseName(info.param); });

@@ -1,5 +1,6 @@
 #include "support/FaultyVfs.h"
 
+#include <QHash>
 #include <cerrno>
 #include <mutex>
 #include <new>
@@ -15,7 +16,8 @@ struct State {
     std::optional<FaultyVfs::Fault> fault;
     int seen = 0;
     bool fired = false;
-    QString last;
+    QHash<QString, int> calls;  // calls since arming by operation and path: the failures' call numbers
+    QList<FaultyVfs::Failure> failures;
 };
 State state;
 
@@ -39,11 +41,13 @@ const char* opName(FaultyVfs::Op op) {
 
 // Whether this call fails.
 bool fails(FaultyVfs::Op op, FaultyVfs::File kind, const QString& path) {
-    if (!state.fault || state.fault->op != op) return false;
+    if (!state.fault) return false;
+    const int call = ++state.calls[QLatin1String(opName(op)) + QLatin1Char(' ') + path];
+    if (state.fault->op != op) return false;
     if (state.fault->file != FaultyVfs::File::Any && state.fault->file != kind) return false;
     if (!(state.fired && state.fault->persistent) && ++state.seen != state.fault->nth) return false;
     state.fired = true;
-    state.last = QStringLiteral("%1 of %2").arg(QLatin1String(opName(op)), path);
+    state.failures.append({op, kind, path, call});
     return true;
 }
 
@@ -164,6 +168,5 @@ void FaultyVfs::arm(const Fault& fault) {
     state.fault = fault;
 }
 
-void FaultyVfs::disarm() { state.fault.reset(); }
-bool FaultyVfs::fired() { return state.fired; }
-QString FaultyVfs::lastFailure() { return state.last; }
+void FaultyVfs::disarm() { state = State{}; }
+QList<FaultyVfs::Failure> FaultyVfs::failures() { return state.failures; }

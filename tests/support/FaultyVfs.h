@@ -7,9 +7,10 @@
 //   FaultyVfs::install();
 //   FaultyVfs::arm({FaultyVfs::Op::Sync, FaultyVfs::File::Journal});
 //   click(w->cmdSave);                 // the journal's first sync fails with a disk I/O error
-//   EXPECT_TRUE(FaultyVfs::fired());
+//   ASSERT_EQ(FaultyVfs::failures().size(), 1);   // which call it failed: op, file and call number
 //   FaultyVfs::disarm();
 
+#include <QList>
 #include <QString>
 
 class FaultyVfs {
@@ -24,13 +25,21 @@ public:
         bool full = false;        // "disk full" (SQLITE_FULL, ENOSPC) instead of an I/O error (EIO)
     };
 
+    // A call the armed fault failed: the operation, the file as the layer took it, the file's path, and
+    // which call of that operation on that path since arming it was (1 for the first).
+    struct Failure {
+        Op op;
+        File file;
+        QString path;
+        int call;
+    };
+
     // Makes the layer SQLite's default; later calls do nothing.
     static void install();
     // From now on the fault's calls are counted; the one before stays no more.
     static void arm(const Fault& fault);
+    // No fault, and no failures remembered.
     static void disarm();
-    // Whether the armed fault has failed a call since it was armed.
-    static bool fired();
-    // What failed last, for test messages ("sync of /tmp/x/mdb/salary.mdb-journal").
-    static QString lastFailure();
+    // The calls failed since arming, in order.
+    static QList<Failure> failures();
 };

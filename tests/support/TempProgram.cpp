@@ -89,11 +89,14 @@ QList<QStringList> TempProgram::query(const QString& sql) const {
         ADD_FAILURE() << "query: " << sqlite3_errmsg(db.h) << "\n  in: " << sql.toStdString();
         return rows;
     }
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         QStringList row;
         for (int i = 0; i < sqlite3_column_count(st); ++i) row << cellText(st, i);
         rows << row;
     }
+    // A read that stops on an error is no shorter answer.
+    if (rc != SQLITE_DONE) ADD_FAILURE() << "query: " << sqlite3_errmsg(db.h) << "\n  in: " << sql.toStdString();
     sqlite3_finalize(st);
     return rows;
 }

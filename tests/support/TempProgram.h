@@ -21,7 +21,7 @@ public:
     // Runs SQL on the database (fails the test on an error).
     void exec(const QString& sql) const;
     // Rows of a select; each cell as text: numbers as general number text ("1500", "12.5"),
-    // text as stored, SQL NULL as "<null>".
+    // text as stored, SQL NULL as "<null>". Fails the test when the database cannot be read.
     QList<QStringList> query(const QString& sql) const;
     // The first cell of a select, or "<none>" when it returns no row.
     QString value(const QString& sql) const;
