@@ -240,8 +240,9 @@ bool banksConfirmed(frmMain& w) {
         const QString text = combo->Text();
         if (data::inBankList(b.list(), text)) continue;
         if (b.amount && vb::CDbl((w.*b.amount)->Text()) == 0) continue;
-        if (MsgBox(QString::fromLatin1(b.question).arg(text), forms::vbYesNo | forms::vbExclamation,
-                   QStringLiteral("Bank")) == forms::vbYes)
+        // "No" is the default: Enter keeps the clerk from storing the slip the question exists to catch.
+        if (MsgBox(QString::fromLatin1(b.question).arg(text),
+                   forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2, QStringLiteral("Bank")) == forms::vbYes)
             continue;
         if (b.popUp) (w.*b.popUp)->setVisible(true);
         w.FocusAndSelect(combo);

@@ -61,11 +61,15 @@ bool CommandButton::userClick() {
     return true;
 }
 bool CommandButton::defaultKey(QKeyEvent*, int keyAscii) {
-    if (keyAscii == 13) {
-        userClick();
+    if (keyAscii != 13 && keyAscii != 32) return false;
+    // A button the clerk cannot see or use presses nothing; the focus leaves it.
+    Form* f = parentForm();
+    if (!f || !f->canUse(this)) {
+        if (f) f->keepFocusUsable();
         return true;
     }
-    return false;
+    if (keyAscii == 13) userClick();
+    return keyAscii == 13;  // Space: the button presses itself on the release
 }
 
 // ---- CheckBox ----

@@ -12,7 +12,8 @@ class QRadioButton;
 namespace forms {
 
 // Command button. Default: Enter anywhere in its window but on another command button presses it;
-// Cancel: Esc presses it. Enter or Space on a focused button presses it. Events: Click, GotFocus,
+// Cancel: Esc presses it. Enter or Space on a focused button presses it while the clerk can see and use
+// it (Form::canUse). Events: Click, GotFocus,
 // LostFocus, KeyPress, KeyDown, KeyUp, MouseMove.
 class CommandButton : public Control {
     Q_OBJECT

@@ -100,6 +100,7 @@ void Control::Move(double left, double top, double width, double height) {
     if (width >= 0) width_ = width;
     if (height >= 0) height_ = height;
     applyGeometry();
+    if (Form* f = parentForm()) f->keepFocusUsable();  // a box moved out of sight lets the focus go
 }
 
 void Control::applyGeometry() { setGeometry(px(left_), px(top_), px(width_), px(height_)); }
@@ -166,17 +167,13 @@ void Control::resizeEvent(QResizeEvent* e) {
 void Control::setVisible(bool visible) {
     QWidget::setVisible(visible);
     if (visible) return;
-    Form* f = parentForm();
-    if (f && !f->tearingDown() && f->isLoaded() && f->ActiveControl() && (f->ActiveControl() == this || isAncestorOf(f->ActiveControl())))
-        f->focusNext();
+    if (Form* f = parentForm()) f->keepFocusUsable();
 }
 
 void Control::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (e->type() != QEvent::EnabledChange || isEnabled()) return;
-    Form* f = parentForm();
-    if (f && !f->tearingDown() && f->isLoaded() && f->ActiveControl() && (f->ActiveControl() == this || isAncestorOf(f->ActiveControl())))
-        f->focusNext();
+    if (Form* f = parentForm()) f->keepFocusUsable();
 }
 
 bool Control::defaultKey(QKeyEvent*, int) { return false; }
@@ -197,8 +194,9 @@ bool Control::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::KeyRelease:
         if (f) f->handleKeyRelease(this, static_cast<QKeyEvent*>(e));
         return false;
-    case QEvent::FocusIn:
-        if (f && f->isLoaded() && f->ActiveControl() != this) f->setFocusedControl(this);
+    case QEvent::FocusIn:  // a click, or Qt's own keyboard focus (an access key)
+        if (f && f->isLoaded() && f->ActiveControl() != this)
+            f->setFocusedControl(this, static_cast<QFocusEvent*>(e)->reason());
         return false;
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:

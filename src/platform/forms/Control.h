@@ -114,6 +114,9 @@ public:
     // The widget that receives the keys (a text box's editor, the combo box, the button ...).
     // Tests send key events here; they take the same path as the user's keys.
     virtual QWidget* inputWidget() { return this; }
+    // Tab, Shift+Tab or an access key brought the focus here: a box with text selects all of it, so that
+    // typing replaces it.
+    virtual void enteredByKeyboard() {}
 
     // Called when the window has loaded (timers start) and when it unloads (timers stop).
     virtual void windowLoaded() {}

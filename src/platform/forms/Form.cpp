@@ -48,7 +48,7 @@ void Form::Show() {
     }
     makeActive(this);
     if (!loaded_) return;
-    if (!focused_) focusNext();
+    if (!focused_ || !canUse(focused_)) focusNext();
     else focused_->inputWidget()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -107,6 +107,7 @@ void Form::resizeEvent(QResizeEvent* e) {
     if (width() != px(width_ - chromeW_)) width_ = twips(width()) + chromeW_;
     if (height() != px(height_ - chromeH_)) height_ = twips(height()) + chromeH_;
     if (loaded_) fire("Resize");
+    keepFocusUsable();
 }
 
 double Form::Left() const { return twips(x()); }
@@ -122,6 +123,7 @@ void Form::Move(double left, double top, double width, double height) {
     const QSize s(std::max(1, px(width_ - chromeW_)), std::max(1, px(height_ - chromeH_)));
     if (minimumSize() == maximumSize()) setFixedSize(s);
     else resize(s);
+    keepFocusUsable();
 }
 double Form::ScaleWidth() const { return width_ - chromeW_; }
 double Form::ScaleHeight() const { return height_ - chromeH_; }
@@ -165,9 +167,28 @@ void Form::nameError(const QString& name, const char* table, bool otherKind) con
                                .toStdString());
 }
 
-namespace {
-bool usable(const Form* f, const Control* c) { return c && c->isVisibleTo(f) && c->isEnabledTo(f); }
-}  // namespace
+bool Form::canUse(const Control* c) const {
+    if (!c || !c->isVisibleTo(this) || !c->isEnabledTo(this)) return false;
+    // The part of c left by each container up to the window's client area (a hidden window's too).
+    QRect seen(QPoint(0, 0), c->size());
+    for (const QWidget* w = c; w != this; w = w->parentWidget()) {
+        const QWidget* p = w->parentWidget();
+        if (!p) return false;
+        seen.translate(w->pos());
+        seen &= p == this ? QRect(0, 0, px(ScaleWidth()), px(ScaleHeight())) : p->rect();
+        if (seen.isEmpty()) return false;
+    }
+    return true;
+}
+
+void Form::keepFocusUsable() {
+    if (loaded_ && !tearingDown_ && focused_ && !canUse(focused_)) focusNext();
+}
+
+bool Form::focusNextPrevChild(bool next) {
+    if (!loaded_ || tearingDown_) return QWidget::focusNextPrevChild(next);
+    return focusNext(next);
+}
 
 CommandButton* Form::defaultButton() const { return default_; }
 CommandButton* Form::cancelButton() const { return cancel_; }
@@ -190,7 +211,7 @@ void Form::buttonCancelChanged(CommandButton* b) {
     }
 }
 
-void Form::focusNext(bool forward) {
+bool Form::focusNext(bool forward, Qt::FocusReason why) {
     QList<Control*> stops;
     for (Control* c : std::as_const(controls_))
         if ((c->canTakeFocus() && c->TabStop()) || c == focused_) stops.append(c);
@@ -200,14 +221,15 @@ void Form::focusNext(bool forward) {
     for (int step = 1; step <= n; ++step) {
         const int i = at < 0 ? (forward ? step - 1 : n - step) : ((at + (forward ? step : -step)) % n + n) % n;
         Control* c = stops[i];
-        if (c != focused_ && c->canTakeFocus() && c->TabStop() && usable(this, c)) {
-            setFocusedControl(c);
-            return;
+        if (c != focused_ && c->canTakeFocus() && c->TabStop() && canUse(c)) {
+            setFocusedControl(c, why);
+            return true;
         }
     }
+    return false;
 }
 
-void Form::setFocusedControl(Control* c) {
+void Form::setFocusedControl(Control* c, Qt::FocusReason why) {
     if (c == focused_) {
         if (c && isVisible() && !c->inputWidget()->hasFocus()) c->inputWidget()->setFocus(Qt::OtherFocusReason);
         return;
@@ -216,7 +238,10 @@ void Form::setFocusedControl(Control* c) {
     focused_ = c;
     if (old) old->fire("LostFocus");
     if (focused_ != c || !c) return;  // a LostFocus handler moved the focus on
-    if (isVisible()) c->inputWidget()->setFocus(Qt::OtherFocusReason);
+    // As Qt's line edits do, whether the window is shown or not: GotFocus sees the selection.
+    if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::ShortcutFocusReason)
+        c->enteredByKeyboard();
+    if (isVisible()) c->inputWidget()->setFocus(why);
     c->fire("GotFocus");
 }
 
@@ -224,14 +249,15 @@ bool Form::handleKey(Control* c, QKeyEvent* e) {
     const int code = vbKeyOf(e);
     const int shift = shiftOf(e->modifiers());
     if (code == vbKeyTab && !(shift & (vbCtrlMask | vbAltMask))) {
-        focusNext(!(shift & vbShiftMask) && e->key() != Qt::Key_Backtab);
+        const bool forward = !(shift & vbShiftMask) && e->key() != Qt::Key_Backtab;
+        focusNext(forward, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }
-    if (code == vbKeyReturn && !qobject_cast<CommandButton*>(c) && usable(this, default_)) {
+    if (code == vbKeyReturn && !qobject_cast<CommandButton*>(c) && canUse(default_)) {
         default_->fire("Click");
         return true;
     }
-    if (code == vbKeyEscape && usable(this, cancel_)) {
+    if (code == vbKeyEscape && canUse(cancel_)) {
         cancel_->fire("Click");
         return true;
     }

@@ -89,8 +89,10 @@
 // - Something the program tried and could not do is told with forms::report(forms::Failure{...}): what
 //   failed, why, the box's title and icon (Failure.h). A refusal of what the clerk typed is a plain MsgBox.
 // - Focus is tracked per window (ActiveControl()), also on hidden windows; SetFocus on a hidden or
-//   disabled control does nothing and returns false. Enter in any control but a command button presses the
-//   window's visible, enabled default button; Esc its cancel button; Tab moves in TabIndex order.
+//   disabled control does nothing and returns false. A focused control hidden, disabled or left outside the
+//   shrunk window gives the focus to the next usable one. Enter in any control but a command button presses
+//   the window's usable default button; Esc its cancel button; Enter and Space on a focused button press it
+//   only while usable; Tab moves in TabIndex order and selects the whole text of the box it enters.
 // - End() and unloading the last loaded window end the program; programEnded() tells so (tests).
 
 #include "platform/forms/Controls.h"
@@ -172,12 +174,19 @@ public:
     CommandButton* defaultButton() const;
     CommandButton* cancelButton() const;
 
-    // Focus moves as Tab / Shift+Tab do (tab order, visible and enabled controls).
-    void focusNext(bool forward = true);
+    // Focus moves as Tab / Shift+Tab do (tab order, controls the clerk can use); false when no other
+    // control can take it. why: Tab or Backtab when a key moves it (a text box then selects its text).
+    bool focusNext(bool forward = true, Qt::FocusReason why = Qt::OtherFocusReason);
+    // Whether the clerk can see and use c: shown and enabled in this window, and not wholly outside the
+    // window's client area or its containers (a panel the window was shrunk over).
+    bool canUse(const Control* c) const;
+    // A focused control the clerk can no longer use (hidden, disabled, shrunk out of sight) gives the focus
+    // to the next one in the tab order.
+    void keepFocusUsable();
 
     // Runtime internals used by controls.
     bool tearingDown() const { return tearingDown_; }
-    void setFocusedControl(Control* c);
+    void setFocusedControl(Control* c, Qt::FocusReason why = Qt::OtherFocusReason);
     bool handleKey(Control* c, QKeyEvent* e);
     void handleKeyRelease(Control* c, QKeyEvent* e);
     void buttonDefaultChanged(CommandButton* b);
@@ -212,6 +221,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    bool focusNextPrevChild(bool next) override;  // Qt's own moves (a focused widget hidden) keep the tab order
 
 private:
     friend void End();

@@ -145,6 +145,10 @@ void ComboBox::setSelLength(int n) {
     else le->setSelection(start, n);
 }
 
+void ComboBox::enteredByKeyboard() {
+    if (QLineEdit* le = combo_->lineEdit()) le->selectAll();
+}
+
 bool ComboBox::defaultKey(QKeyEvent* e, int keyAscii) {
     const int k = e->key();
     if ((k == Qt::Key_Up || k == Qt::Key_Down) && !(e->modifiers() & Qt::AltModifier)) {

@@ -41,6 +41,7 @@ public:
 
     bool canTakeFocus() const override { return true; }
     QWidget* inputWidget() override;
+    void enteredByKeyboard() override;  // an editable combo selects its whole text
 
 protected:
     bool defaultKey(QKeyEvent* e, int keyAscii) override;

@@ -96,7 +96,7 @@ std::unique_ptr<QMessageBox> msgBoxDialog(const MsgBoxCall& call, QWidget* paren
         made << box->addButton(b.first);
         made.back()->setProperty(kAnswer, b.second);
     }
-    const int def = (call.style >> 8) & 3;
+    const int def = call.defaultButton() >> 8;
     if (def < made.size()) box->setDefaultButton(static_cast<QPushButton*>(made[def]));
     const int esc = safeAnswer(call.style);
     for (int i = 0; i < set.buttons.size(); ++i)

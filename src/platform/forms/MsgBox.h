@@ -24,6 +24,7 @@ struct MsgBoxCall {
     QString title;  // the title shown: the application title ("Tarvo") when none was given
     int buttons() const { return style & 7; }      // vbOKOnly, vbYesNo ...
     int icon() const { return style & 0x70; }      // 0, vbCritical, vbQuestion, vbExclamation, vbInformation
+    int defaultButton() const { return style & 0x300; }  // vbDefaultButton1, 2 or 3
 };
 
 // Shows a modal box: text, style (buttons + icon + default button), title (empty: the application title).

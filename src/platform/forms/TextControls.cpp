@@ -157,6 +157,11 @@ void TextBox::setSelText(const QString& t) {
     setSelStart(start + t.size());
 }
 
+void TextBox::enteredByKeyboard() {
+    if (line_) line_->selectAll();
+    else plain_->selectAll();
+}
+
 void TextBox::insertTyped(const QString& s) {
     if (line_) line_->insert(s);
     else plain_->insertPlainText(s);

@@ -62,6 +62,7 @@ public:
 
     bool canTakeFocus() const override { return true; }
     QWidget* inputWidget() override;
+    void enteredByKeyboard() override;  // selects the whole text
 
 protected:
     bool defaultKey(QKeyEvent* e, int keyAscii) override;
