@@ -54,7 +54,7 @@ move_build_database() {
   reason="$(mkdb_reason "$(cat "$errors")" "$old")"
   rm -f "$errors"
   if [ -e "$new" ]; then
-    # Only an earlier install could have made an empty database there while these waited.
+    # An empty database there while the build folder's holds teachers: as an earlier install left it.
     [ "$rc" -eq 0 ] && [ "$teachers" -gt 0 ] || return 0
     [ "$("$BUILD/mkdb" --teachers "$new" 2>/dev/null)" = 0 ] || return 0
     echo "$new holds no teachers, but $old holds $teachers. To work on those, close the program, then" \
@@ -74,7 +74,6 @@ move_build_database() {
             "Then start ./run.sh again." >&2
        return 1 ;;
   esac
-  mkdir -p "$program/mdb"
   # Held as the program holds it, so a copy of the program still running on it keeps it.
   teachers="$(
     exec 9>>"$build_mdb/salary.lock"

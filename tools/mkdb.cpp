@@ -128,6 +128,8 @@ int moveDatabase(const char* from, const char* to) {
     struct stat old {};
     if (::stat(from, &old) != 0) return failed(from, std::strerror(errno));
     std::error_code ec;
+    if (target.has_parent_path() && !fs::create_directories(target.parent_path(), ec) && ec)
+        return failed(to, ec.message().c_str());
     fs::remove(tmp, ec);  // left by a move that was stopped
     if (!copyBytes(db.h, tmp, old.st_mode & 0777)) {
         const int why = errno;
