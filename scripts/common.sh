@@ -3,7 +3,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libsqlite3-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-liberation fonts-urw-base35 fontconfig xvfb xauth poppler-utils)
+          libbenchmark-dev fonts-liberation fonts-urw-base35 fontconfig xvfb xauth poppler-utils sqlite3)
 # How long apt-get waits for another program (the system's own updates) to let go of the package lock.
 PACKAGE_LOCK_WAIT=300
 PACKAGE_LOCKS=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock)
@@ -80,9 +80,39 @@ install_missing() {
   fi
 }
 
-build() {
-  if [ ! -f "$BUILD/build.ninja" ]; then
-    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# One build and install at a time in the build folder: a second run.sh or test.sh waits here, saying so.
+# The lock goes with the file descriptor BUILD_LOCK_FD; BUILD_LOCK names another lock file.
+lock_build() {
+  local lock="${BUILD_LOCK:-$BUILD/build.lock}"
+  mkdir -p "$(dirname "$lock")"
+  exec {BUILD_LOCK_FD}>>"$lock"
+  if ! flock -n "$BUILD_LOCK_FD"; then
+    echo "Another ./run.sh or ./test.sh is building or installing in $(dirname "$lock");" \
+         "waiting for it to finish ..."
+    flock "$BUILD_LOCK_FD"
+    echo "It has finished; going on."
   fi
-  cmake --build "$BUILD" -j "$(nproc)"
+}
+
+unlock_build() {
+  exec {BUILD_LOCK_FD}>&-
+  BUILD_LOCK_FD=""
+}
+
+# Configures the build folder when it has not been, with the generator it was first made with (a
+# plain `cmake -B build` makes Makefiles); options given (-D...) are set in any case.
+configure() {
+  if [ ! -f "$BUILD/CMakeCache.txt" ]; then
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  elif [ $# -gt 0 ] || { [ ! -f "$BUILD/build.ninja" ] && [ ! -f "$BUILD/Makefile" ]; }; then
+    cmake -S "$ROOT" -B "$BUILD" "$@"
+  fi
+}
+
+# Builds the targets named, or everything.
+build() {
+  local targets=()
+  [ $# -eq 0 ] || targets=(--target "$@")
+  configure
+  cmake --build "$BUILD" -j "$(nproc)" "${targets[@]}"
 }

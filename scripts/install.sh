@@ -1,40 +1,103 @@
 # Shared by run.sh and the install test (after scripts/common.sh): the program folder outside the
 # source and build trees, where the program runs and its database lives.
 
-# The program folder: TARVO_HOME, or ~/Tarvo; always an absolute path.
+# The program folder: TARVO_HOME, or ~/Tarvo. TARVO_HOME must be an absolute path: a relative one, or
+# a quoted "~" that the shell did not expand, would put the clerk's data wherever run.sh was started.
 program_folder() {
-  realpath -m "${TARVO_HOME:-${HOME:?}/Tarvo}"
+  local folder="${TARVO_HOME:-${HOME:?}/Tarvo}"
+  if [[ "$folder" != /* ]]; then
+    local example="$PWD/$folder"
+    [[ "$folder" != "~" && "$folder" != "~/"* ]] || example="$HOME${folder:1}"
+    echo "TARVO_HOME=$folder is not an absolute path (a \"~\" inside quotes is not expanded):" \
+         "write the whole path, starting with \"/\", for example TARVO_HOME=$example ./run.sh" >&2
+    return 1
+  fi
+  realpath -m "$folder"
+}
+
+# The reason mkdb gave ("mkdb: PATH: REASON"), without the path when it is the one given.
+mkdb_reason() {
+  local text="${1%$'\n'}" path="$2"
+  text="${text#"mkdb: $path: "}"
+  echo "${text#mkdb: }"
+}
+
+# Nothing but a plain file at the program folder's database path: a link (even one whose target is
+# missing) or anything else there is never replaced, so the install stops before writing anything.
+check_database_path() {
+  local new="$1/mdb/salary.mdb"
+  if [ -L "$new" ]; then
+    echo "$new is a symbolic link (to $(readlink "$new")); the install never replaces it, so nothing was" \
+         "installed. If your database is on a disk that is not mounted, mount it; to keep the program" \
+         "and its database there, name that folder: TARVO_HOME=/path/to/folder ./run.sh." >&2
+    return 1
+  fi
+  if [ -e "$new" ] && [ ! -f "$new" ]; then
+    echo "$new is not a plain file; the install never replaces it, so nothing was installed." \
+         "Move it away, then start ./run.sh again." >&2
+    return 1
+  fi
 }
 
 # Before the program folder had a database, run.sh started the program from the build folder and the
 # clerk's data lived in build/mdb/salary.mdb. Once, when the program folder has no database and the
 # build folder's holds teachers, that database is moved into the program folder; the build folder
 # gets a new delivered one, so it is never moved twice and a later build finds what it expects.
+# While it cannot be moved, or while the program folder's database holds no teachers and the build
+# folder's does, this stops, so the program never starts on an empty database.
 move_build_database() {
   local build_mdb="$1/mdb" program="$2"
-  local old="$build_mdb/salary.mdb" new="$program/mdb/salary.mdb" teachers
-  [ ! -e "$new" ] && [ -f "$old" ] || return 0
-  if ! teachers="$("$BUILD/mkdb" --teachers "$old")"; then
-    echo "Left $old where it is: it cannot be read as a database."
-    return 0
+  local old="$1/mdb/salary.mdb" new="$2/mdb/salary.mdb" teachers rc=0 errors reason
+  [ -f "$old" ] || return 0
+  errors="$(mktemp)"
+  teachers="$("$BUILD/mkdb" --teachers "$old" 2>"$errors")" || rc=$?
+  reason="$(mkdb_reason "$(cat "$errors")" "$old")"
+  rm -f "$errors"
+  if [ -e "$new" ]; then
+    # An empty database there while the build folder's holds teachers: as an earlier install left it.
+    [ "$rc" -eq 0 ] && [ "$teachers" -gt 0 ] || return 0
+    [ "$("$BUILD/mkdb" --teachers "$new" 2>/dev/null)" = 0 ] || return 0
+    echo "$new holds no teachers, but $old holds $teachers. To work on those, close the program, then" \
+         "move them there: mv -f $(printf %q "$old") $(printf %q "$new"). If they are not yours, delete" \
+         "them: rm $(printf %q "$old"). Then start ./run.sh again." >&2
+    return 1
   fi
-  [ "$teachers" -gt 0 ] || return 0
-  mkdir -p "$program/mdb"
+  case "$rc" in
+    0) [ "$teachers" -gt 0 ] || return 0 ;;
+    3) echo "$old may hold your teachers, but another program holds it locked ($reason), so it could not" \
+            "be moved to $new. Close the program that has it open, then start ./run.sh again." \
+            "Nothing was installed." >&2
+       return 1 ;;
+    *) echo "$old cannot be read as a database ($reason). It may hold your teachers, so nothing was" \
+            "installed and no new database was made in $program. If it held your teachers, copy your" \
+            "last backup of them to $new; if nothing in it is yours, delete it: rm $(printf %q "$old")." \
+            "Then start ./run.sh again." >&2
+       return 1 ;;
+  esac
   # Held as the program holds it, so a copy of the program still running on it keeps it.
-  (
+  teachers="$(
+    exec 9>>"$build_mdb/salary.lock"
     if ! flock -n 9; then
-      echo "$old holds your teachers and is in use by a running Tarvo: close it, then start ./run.sh again." >&2
+      echo "$old holds your $teachers teachers and is in use by a running Tarvo: close it, then start" \
+           "./run.sh again. Nothing was installed." >&2
       exit 1
     fi
-    # The old file goes only once the new one is complete and in place.
-    if ! { cp --preserve=timestamps "$old" "$new.tmp" && mv --no-clobber -T "$new.tmp" "$new" &&
-           [ ! -e "$new.tmp" ]; }; then
-      rm -f "$new.tmp"
-      echo "Could not move $old to $new; it is left where it was." >&2
-      exit 1
-    fi
-    rm -f "$old" "$build_mdb/salary.lock"
-  ) 9>>"$build_mdb/salary.lock" || return 1
+    errors="$(mktemp)"
+    rc=0
+    teachers="$("$BUILD/mkdb" --move "$old" "$new" 2>"$errors")" || rc=$?
+    reason="$(mkdb_reason "$(cat "$errors")" "$old")"
+    rm -f "$errors"
+    case "$rc" in
+      0) rm -f "$build_mdb/salary.lock"
+         echo "$teachers" ;;
+      3) echo "$old holds your $teachers teachers, but another program holds it locked ($reason), so it" \
+              "could not be moved to $new. Close the program that has it open, then start ./run.sh" \
+              "again. Nothing was installed." >&2
+         exit 1 ;;
+      *) echo "Could not move $old to $new ($reason); it is left where it was. Nothing was installed." >&2
+         exit 1 ;;
+    esac
+  )" || return 1
   "$BUILD/mkdb" "$old" "$ROOT/src/data/salary.sql" >/dev/null || return 1
   echo "Moved your database ($teachers teachers) from $old to $new."
   echo "The program now runs from $program and keeps its data there; $old is a new empty database."
@@ -42,9 +105,15 @@ move_build_database() {
 
 # Installs the built program into the program folder ($1), first moving the database of an old-style
 # build folder ($2, the build folder by default). The delivered database goes into the program folder
-# only when it has none; an existing one is never touched.
+# only when it has none; an existing one is never touched. One install at a time per build folder.
 install_program() {
-  local program="$1" old_build="${2:-$BUILD}"
-  move_build_database "$old_build" "$program" || return 1
-  cmake --install "$BUILD" --prefix "$program"
+  local program="$1" old_build="${2:-$BUILD}" locked="" rc=0
+  if [ -z "${BUILD_LOCK_FD:-}" ]; then
+    lock_build
+    locked=1
+  fi
+  { check_database_path "$program" && move_build_database "$old_build" "$program" &&
+      cmake --install "$BUILD" --prefix "$program"; } || rc=$?
+  [ -z "$locked" ] || unlock_build
+  return "$rc"
 }

@@ -4,7 +4,7 @@
 source "$(dirname "$0")/common.sh"
 install_missing
 ASAN_BUILD="$ROOT/build-asan"
-if [ ! -f "$ASAN_BUILD/build.ninja" ]; then
+if [ ! -f "$ASAN_BUILD/CMakeCache.txt" ]; then
   flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
   cmake -S "$ROOT" -B "$ASAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_BENCH=OFF \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags"

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installing into the program folder: the database there is made once and never touched again, and
-# the database with teachers of an old-style build folder moves into it once.
+# the database with teachers of an old-style build folder moves into it once; while it cannot, the
+# install stops and makes nothing.
 # Usage: install_test.sh SOURCE_DIR BUILD_DIR. Works in a temporary folder only (HOME included).
 source "$1/scripts/common.sh"
 source "$ROOT/scripts/install.sh"
 BUILD="$2"
 TMP="$(mktemp -d)"
-trap 'rm -rf "$TMP"' EXIT
+BUILD_LOCK="$TMP/build.lock"
+HOLDER=""
+trap '[ -z "$HOLDER" ] || kill "$HOLDER" 2>/dev/null; rm -rf "$TMP"' EXIT
 export HOME="$TMP/user"
 unset TARVO_HOME
 
@@ -26,11 +29,35 @@ old_build() {  # an old-style build folder; with a database made from the given 
   esac
   echo "$TMP/$1"
 }
+# Holds a database as another program writing to it does, until release_database.
+hold_database() {
+  rm -f "$TMP/hold.in" "$TMP/hold.out"
+  mkfifo "$TMP/hold.in"
+  sqlite3 "$1" <"$TMP/hold.in" >"$TMP/hold.out" 2>&1 &
+  HOLDER=$!
+  exec 6>"$TMP/hold.in"
+  echo "BEGIN EXCLUSIVE; SELECT 'held';" >&6
+  for _ in $(seq 100); do grep -q held "$TMP/hold.out" && return 0; sleep 0.1; done
+  fail "the database was not held: $(cat "$TMP/hold.out")"
+}
+release_database() {
+  echo "COMMIT;" >&6
+  exec 6>&-
+  wait "$HOLDER"
+  HOLDER=""
+}
 clerk_database "$TMP/clerk.mdb"
 
-# The program folder: ~/Tarvo, or TARVO_HOME made absolute.
+# The program folder: ~/Tarvo, or TARVO_HOME when it is an absolute path.
 [ "$(program_folder)" = "$HOME/Tarvo" ] || fail "default program folder is $(program_folder)"
-[ "$(cd "$TMP" && TARVO_HOME=elsewhere program_folder)" = "$TMP/elsewhere" ] || fail "relative TARVO_HOME"
+[ "$(TARVO_HOME="$TMP/a/../elsewhere/" program_folder)" = "$TMP/elsewhere" ] || fail "absolute TARVO_HOME"
+for home in elsewhere ./elsewhere "~/Tarvo" "~"; do
+  out="$(cd "$TMP" && TARVO_HOME="$home" program_folder 2>&1)" && fail "TARVO_HOME=$home was taken: $out"
+  [[ "$out" == *"TARVO_HOME=$home is not an absolute path"*"starting with \"/\""* ]] ||
+    fail "TARVO_HOME=$home: the refusal does not say how to write it: $out"
+done
+[[ "$(cd "$TMP" && TARVO_HOME="~/Tarvo" program_folder 2>&1)" == *"TARVO_HOME=$HOME/Tarvo ./run.sh"* ]] ||
+  fail "the example for ~/Tarvo is not the home folder's"
 
 # First install: the executable and the delivered database, nothing moved.
 export TARVO_HOME="$TMP/program"
@@ -84,5 +111,92 @@ out="$(install_program "$TARVO_HOME" "$build_dir" 2>&1)" && fail "moved a databa
 cmp "$build_dir/mdb/salary.mdb" "$TMP/clerk.mdb" || fail "the database in use was touched"
 [ ! -e "$TARVO_HOME/mdb/salary.mdb" ] || fail "a database was made in place of the one in use"
 exec 8>&-
+
+# A build database whose teachers cannot be moved, or a database path the install must not replace:
+# the install stops with a message, at the next run again, and writes nothing in the program folder.
+# Each row: name, the build folder's database (none, the clerk's, the clerk's held by another program,
+# damaged), what is at the program folder's database path, and what the message says.
+damaged() { head -c 8192 /dev/urandom >"$1"; }
+refusals=(
+  "held|clerk hold||another program holds it locked (database is locked)"
+  "damaged|damaged||cannot be read as a database (file is not a database)"
+  "dangling link|none|link-missing|is a symbolic link (to $TMP/unmounted/salary.mdb)"
+  "link to a database|none|link-file|is a symbolic link (to $TMP/clerk.mdb)"
+  "folder|none|folder|is not a plain file"
+  "empty program database|clerk|delivered|holds no teachers, but"
+)
+n=0
+for row in "${refusals[@]}"; do
+  IFS='|' read -r name old new said <<<"$row"
+  n=$((n + 1))
+  export TARVO_HOME="$TMP/refused$n"
+  build_dir="$(old_build "old-refused$n")"
+  old_db="$build_dir/mdb/salary.mdb"
+  case "$old" in
+    clerk*) clerk_database "$old_db" ;;
+    damaged) damaged "$old_db" ;;
+  esac
+  old_state="$(md5sum 2>/dev/null <"$old_db" || echo none)"
+  mkdir -p "$TARVO_HOME/mdb"
+  new_db="$TARVO_HOME/mdb/salary.mdb"
+  case "$new" in
+    link-missing) ln -s "$TMP/unmounted/salary.mdb" "$new_db" ;;
+    link-file) ln -s "$TMP/clerk.mdb" "$new_db" ;;
+    folder) mkdir "$new_db" ;;
+    delivered) "$BUILD/mkdb" "$new_db" "$ROOT/src/data/salary.sql" >/dev/null ;;
+  esac
+  before="$(cd "$TARVO_HOME" && find . -printf '%p %y %l %s\n' | sort)"
+  [[ "$old" != *hold ]] || hold_database "$old_db"
+  for run in first next; do
+    out="$(install_program "$TARVO_HOME" "$build_dir" 2>&1)" && fail "$name, $run run: installed: $out"
+    [[ "$out" == *"$said"* ]] || fail "$name, $run run: the message does not say \"$said\": $out"
+    [[ -n "$new" || "$out" == *"$old_db"* ]] || fail "$name, $run run: the message does not name $old_db: $out"
+    [[ -z "$new" || "$out" == *"$new_db"* ]] || fail "$name, $run run: the message does not name $new_db: $out"
+    [ "$(cd "$TARVO_HOME" && find . -printf '%p %y %l %s\n' | sort)" = "$before" ] ||
+      fail "$name, $run run: the program folder was written: $(ls -laR "$TARVO_HOME")"
+  done
+  [[ "$old" != *hold ]] || release_database
+  [ "$(md5sum 2>/dev/null <"$old_db" || echo none)" = "$old_state" ] || fail "$name: the build database was changed"
+done
+[ ! -e "$TMP/unmounted" ] || fail "a database was made through the link"
+
+# The held database of the table, once let go, moves at the next run.
+export TARVO_HOME="$TMP/refused1"
+out="$(install_program "$TARVO_HOME" "$TMP/old-refused1" 2>&1)" || fail "install once let go: $out"
+[[ "$out" == *"Moved your database (2 teachers)"* ]] || fail "not moved once let go: $out"
+
+# A build database held for a moment by another program is waited for, then moved.
+export TARVO_HOME="$TMP/waited"
+build_dir="$(old_build old-waited clerk)"
+hold_database "$build_dir/mdb/salary.mdb"
+install_program "$TARVO_HOME" "$build_dir" >"$TMP/waited.out" 2>&1 6>&- &
+installer=$!
+sleep 1
+release_database
+wait "$installer" || fail "install after a short hold: $(cat "$TMP/waited.out")"
+grep -q "Moved your database (2 teachers)" "$TMP/waited.out" || fail "not moved after a short hold: $(cat "$TMP/waited.out")"
+cmp "$TARVO_HOME/mdb/salary.mdb" "$TMP/clerk.mdb" || fail "the database moved after a short hold differs"
+
+# Two installs at once: the second waits for the first, saying so, and neither blames the other.
+export TARVO_HOME="$TMP/twice"
+build_dir="$(old_build old-twice clerk)"
+exec 7>>"$BUILD_LOCK"
+flock 7  # as a build of run.sh that is still running
+install_program "$TARVO_HOME" "$build_dir" >"$TMP/one.out" 2>&1 7>&- &
+one=$!
+install_program "$TARVO_HOME" "$build_dir" >"$TMP/two.out" 2>&1 7>&- &
+two=$!
+for _ in $(seq 100); do
+  grep -q "waiting for it" "$TMP/one.out" && grep -q "waiting for it" "$TMP/two.out" && break
+  sleep 0.1
+done
+grep -q "waiting for it" "$TMP/one.out" && grep -q "waiting for it" "$TMP/two.out" ||
+  fail "the installs did not wait for the build: $(cat "$TMP/one.out" "$TMP/two.out")"
+exec 7>&-
+wait "$one" || fail "the first of two installs: $(cat "$TMP/one.out")"
+wait "$two" || fail "the second of two installs: $(cat "$TMP/two.out")"
+[ "$(cat "$TMP/one.out" "$TMP/two.out" | grep -c "Moved your database (2 teachers)")" = 1 ] ||
+  fail "two installs did not move the database once: $(cat "$TMP/one.out" "$TMP/two.out")"
+cmp "$TARVO_HOME/mdb/salary.mdb" "$TMP/clerk.mdb" || fail "the database of two installs differs"
 
 echo "install: all cases passed"
