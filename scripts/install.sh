@@ -12,7 +12,15 @@ program_folder() {
          "write the whole path, starting with \"/\", for example TARVO_HOME=$example ./run.sh" >&2
     return 1
   fi
-  realpath -m "$folder"
+  folder="$(realpath -m "$folder")"
+  # Inside the source tree, "git clean -xdf" or a new clone would take the clerk's data with it.
+  if [[ "$folder/" == "$ROOT/"* ]]; then
+    echo "The program folder $folder is inside the source folder $ROOT, where cleaning the source" \
+         "would delete your data: name a folder outside it, for example TARVO_HOME=$HOME/Tarvo ./run.sh" \
+         "(or clone the source somewhere else than $folder)." >&2
+    return 1
+  fi
+  echo "$folder"
 }
 
 # The reason mkdb gave ("mkdb: PATH: REASON"), without the path when it is the one given.

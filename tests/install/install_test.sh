@@ -56,6 +56,10 @@ for home in elsewhere ./elsewhere "~/Tarvo" "~"; do
   [[ "$out" == *"TARVO_HOME=$home is not an absolute path"*"starting with \"/\""* ]] ||
     fail "TARVO_HOME=$home: the refusal does not say how to write it: $out"
 done
+for home in "$ROOT" "$ROOT/build/program"; do
+  out="$(TARVO_HOME="$home" program_folder 2>&1)" && fail "TARVO_HOME=$home inside the source was taken: $out"
+  [[ "$out" == *"is inside the source folder $ROOT"* ]] || fail "TARVO_HOME=$home: the refusal does not say why: $out"
+done
 [[ "$(cd "$TMP" && TARVO_HOME="~/Tarvo" program_folder 2>&1)" == *"TARVO_HOME=$HOME/Tarvo ./run.sh"* ]] ||
   fail "the example for ~/Tarvo is not the home folder's"
 
