@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -257,7 +258,8 @@ TEST_F(HistoryViewerTest, FilesThatCannotBeShown) {
     EXPECT_EQ(forms::form<frmMain11>()->lblMonth->Caption(), "November");
 }
 
-// A good backup that another program holds locked is said to be in use, not to be invalid.
+// A good backup that another program holds locked is said to be in use, not to be invalid, once the file
+// has been waited for about five seconds (once, not once per attempt to read it).
 TEST_F(HistoryViewerTest, BackupHeldByAnotherProgramIsInUse) {
     const QString path = december();
     sqlite3* other = nullptr;
@@ -265,7 +267,11 @@ TEST_F(HistoryViewerTest, BackupHeldByAnotherProgramIsInUse) {
     ASSERT_EQ(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
     expectMsgBox("The backup file \"" + path + "\" is in use by another program.\nClose that program, then choose the file again.",
                  vbOKOnly + vbExclamation, "Error");
+    QElapsedTimer waited;
+    waited.start();
     EXPECT_EQ(load("2009-December.mdb"), nullptr);
+    EXPECT_GE(waited.elapsed(), 4000);
+    EXPECT_LT(waited.elapsed(), 8000);
     verifyMsgBoxes();
     sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
     sqlite3_close(other);
