@@ -378,6 +378,37 @@ TEST_F(HistoryViewerTest, ClosingTheHistoryWindowsReleasesTheBackupFile) {
     EXPECT_TRUE(msgBoxes().isEmpty());
 }
 
+// A pick hides the grid behind the viewer; closing the viewer then closes the hidden grid too (nothing can
+// show it again), so no handle on the backup stays. A grid left on view stays open on its own.
+TEST_F(HistoryViewerTest, PickThenClosingTheViewerReleasesTheBackupFile) {
+    const QString path = december();
+    frmMain11* w = load("2009-December.mdb");
+    ASSERT_NE(w, nullptr);
+    click(w->cmdView);
+    dblClickRow(forms::form<frmView2>()->DG2, 1);
+    EXPECT_EQ(w->txtTeaNo->Text(), "7");
+    EXPECT_FALSE(forms::form<frmView2>()->Visible());
+    closeWindow(w);
+    EXPECT_FALSE(isLoaded<frmView2>());
+    EXPECT_EQ(openHandles(path), 0);
+
+    // The grid on view, the viewer reopened by a pick and closed again: the grid keeps the file until "Exit".
+    w = load("2009-December.mdb");
+    ASSERT_NE(w, nullptr);
+    click(w->cmdView);
+    closeWindow(w);
+    dblClickRow(forms::form<frmView2>()->DG2, 2);
+    ASSERT_TRUE(isLoaded<frmMain11>());
+    EXPECT_EQ(forms::form<frmMain11>()->txtTeaNo->Text(), "12");
+    click(forms::form<frmMain11>()->cmdView);
+    closeWindow(forms::form<frmMain11>());
+    ASSERT_TRUE(isLoaded<frmView2>());
+    EXPECT_GT(openHandles(path), 0);
+    click(forms::form<frmView2>()->Command1);
+    EXPECT_EQ(openHandles(path), 0);
+    EXPECT_TRUE(msgBoxes().isEmpty());
+}
+
 // Amounts whose totals are too large to add up: one message for the load or a move, not one per box.
 TEST_F(HistoryViewerTest, OverflowingAmountsSayItOncePerMove) {
     teacher(1, {{"BS", 100}});
