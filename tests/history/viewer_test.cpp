@@ -409,6 +409,29 @@ TEST_F(HistoryViewerTest, PickThenClosingTheViewerReleasesTheBackupFile) {
     EXPECT_TRUE(msgBoxes().isEmpty());
 }
 
+// A stored amount whose two-decimal figure rounds past the largest number is said to be too large, not to be
+// no number, in the viewer and in the main window alike.
+TEST_F(HistoryViewerTest, AmountTooLargeToShowIsSaidTooLarge) {
+    teacher(1, {{"BS", 1.7976931348623157e308}});
+    backup("2009-December.mdb");
+    const QString tooLarge = "The amount in \"Basic Salary\" is too large: \"1.79769313486232E+308\".\n"
+                             "The record on the screen was left as it was.";
+    // The viewer's load formats the amounts twice (its first record, then the load itself), and its totals
+    // cannot add the figure up.
+    expectMsgBox(tooLarge, vbOKOnly + vbExclamation, "Amounts");
+    expectMsgBox(tooLarge, vbOKOnly + vbExclamation, "Amounts");
+    expectMsgBox("Run-time error '6':\n\nOverflow", vbOKOnly | vbCritical, "");
+    frmMain11* w = load("2009-December.mdb");
+    verifyMsgBoxes();
+    ASSERT_NE(w, nullptr);
+    closeWindow(w);
+    frmMain* m = forms::form<frmMain>();
+    m->Unload();
+    expectMsgBox(tooLarge, vbOKOnly + vbExclamation, "Amounts");
+    m->Show();
+    verifyMsgBoxes();
+}
+
 // Amounts whose totals are too large to add up: one message for the load or a move, not one per box.
 TEST_F(HistoryViewerTest, OverflowingAmountsSayItOncePerMove) {
     teacher(1, {{"BS", 100}});
