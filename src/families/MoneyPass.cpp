@@ -138,16 +138,20 @@ bool runMoneyPass(forms::Form& w, const PassPlan& plan) {
         forms::TextBox* box = boxes[i];
         if (plan.passOverEmpty && box->Text().isEmpty()) continue;
         std::optional<QString> text;
+        bool tooLarge = false;
         try {
             const double v = vb::CDbl(box->Text());
             text = step.op == PassStep::Round ? vb::numberText(vb::Round2(v)) : vb::Format(v, step.pattern);
-        } catch (const vb::Error&) {
+        } catch (const vb::Error& e) {
+            tooLarge = e.number() == vb::ErrOverflow;
         }
         if (!text) {
             if (before) {
                 const QString shown = box->Text();
                 before->restore();
-                forms::report({.what = QStringLiteral("The amount in \"%1\" is not a number").arg(boxCaption(step.box)),
+                forms::report({.what = QStringLiteral("The amount in \"%1\" %2")
+                                           .arg(boxCaption(step.box), tooLarge ? QStringLiteral("is too large")
+                                                                               : QStringLiteral("is not a number")),
                                .why = QStringLiteral("\"%1\".").arg(shown), .title = QStringLiteral("Amounts"),
                                .icon = forms::vbExclamation, .between = QStringLiteral(": "),
                                .after = QStringLiteral("The record on the screen was left as it was.")});

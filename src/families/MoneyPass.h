@@ -27,7 +27,8 @@ struct PassStep {
 };
 
 enum class PassFailure {
-    RestoreAndReport,  // put every box of the window back as it was, say which box in a message box
+    RestoreAndReport,  // put every box of the window back as it was, say which box and why (not a number,
+                       // or too large to read back: a figure whose 15 digits round past the largest number)
     Stop,              // end the pass at that box; earlier steps stay, later ones are not taken
 };
 

@@ -118,11 +118,16 @@ void frmBackup::cmdSave_Click() {
         return;
     }
 
-    sys::SaveSetting(Section, QStringLiteral("BackupPath"), destination);
-    sys::SaveSetting(Section, QStringLiteral("BackupDate"), date);
-    sys::SaveSetting(Section, QStringLiteral("BackupTime"), time);
+    const QString notKept = sys::SaveSettings(Section, {{QStringLiteral("BackupPath"), destination},
+                                                         {QStringLiteral("BackupDate"), date},
+                                                         {QStringLiteral("BackupTime"), time}});
     cmdSave->setEnabled(true);
     forms::MsgBox(QStringLiteral("All data BackUp Succcessfully on disk"), forms::vbInformation, Title);
+    if (!notKept.isEmpty())
+        forms::report({.what = QStringLiteral("The backup %1 was made, but it could not be recorded as the last backup.")
+                                   .arg(destination),
+                       .why = notKept, .title = Title, .icon = forms::vbExclamation,
+                       .after = QStringLiteral("This window will go on showing the backup recorded before it as the last.")});
     Unload();
 }
 

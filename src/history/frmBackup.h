@@ -1,6 +1,7 @@
 #pragma once
 // The backup window: copies the live database to a file named by the user in the folder opened in its
-// lists, and remembers the last backup's path, date and time (settings section "Settings").
+// lists, and remembers the last backup's path, date and time (settings section "Settings"); a record that
+// cannot be written is said after the backup's success.
 // "Make a New Folder" hands the opened folder over to frmMkDir.
 
 #include "platform/forms/Form.h"

@@ -207,6 +207,9 @@ void frmMain11::Form_Load() {
 
 void frmMain11::Form_Unload(int&) {
     if (con.State() != db::adStateClosed) con.Close();
+    // A grid its pick hid can be shown again only by this window's "View All": it closes with it and lets
+    // go of the file too.
+    if (forms::isLoaded<frmView2>() && !forms::form<frmView2>()->Visible()) forms::form<frmView2>()->Unload();
 }
 
 void frmMain11::Command3_Click() { AskToEnd(); }

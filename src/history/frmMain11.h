@@ -25,7 +25,8 @@ public:
     db::Recordset BankRecords;          // the backup's Bank row, read once by the load
 
     EVENT(Form_Load)();
-    EVENT(Form_Unload)(int& Cancel);  // lets go of the backup file (its rows stay for an open preview)
+    // Lets go of the backup file (its rows stay for an open preview) and closes the record grid its pick hid.
+    EVENT(Form_Unload)(int& Cancel);
     EVENT(Command3_Click)();
     EVENT(cmdView_Click)();      // the backup's record grid
     EVENT(cmdFuDetail_Click)();  // the backup's column totals

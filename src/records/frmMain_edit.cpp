@@ -184,13 +184,18 @@ bool amountsAccepted(frmMain& w) {
         forms::Control* box = salaryBox(w, f);
         const QString text = forms::textOf(box);
         double stored = 0;
-        if (!vb::tryCDbl(text, &stored) || !std::isfinite(stored)) {
-            badNumber(w, box, QStringLiteral("The amount in \"%1\" is not a number: \"%2\".\nNothing was saved.")
-                                  .arg(boxLabel(f), text));
-            return false;
+        try {
+            stored = vb::CDbl(text);
+        } catch (const vb::Error& e) {
+            if (e.number() != vb::ErrOverflow) {
+                badNumber(w, box, QStringLiteral("The amount in \"%1\" is not a number: \"%2\".\nNothing was saved.")
+                                      .arg(boxLabel(f), text));
+                return false;
+            }
+            stored = HUGE_VAL;  // a number too large to read: refused as too large below
         }
         const double read = vb::Val(text);
-        if (read != stored) {
+        if (std::isfinite(stored) && read != stored) {
             badNumber(w, box,
                       QStringLiteral("The amount in \"%1\" reads \"%2\": it would be stored as %3, but the totals "
                                      "count it as %4.\nPlease type it as a plain number, without digit grouping. "

@@ -168,6 +168,10 @@ TEST_F(EditTest, SaveRefusals) {
          "The amount in \"Basic Salary (Earnings)\" is too large: \"1E+300\".\nAmounts must stay below "
          "1,000,000,000,000. Nothing was saved.",
          bad, "Bad Number"},
+        {"txtBS", "1E+309",
+         "The amount in \"Basic Salary (Earnings)\" is too large: \"1E+309\".\nAmounts must stay below "
+         "1,000,000,000,000. Nothing was saved.",
+         bad, "Bad Number"},
         {"txtBS", "1000000000000",
          "The amount in \"Basic Salary (Earnings)\" is too large: \"1000000000000\".\nAmounts must stay below "
          "1,000,000,000,000. Nothing was saved.",

@@ -97,6 +97,49 @@ TEST_F(BackupTest, BackupWritesTheWholeDatabaseAndRemembersIt) {
     EXPECT_EQ(w->File1->List(0), "2009-December.mdb");
 }
 
+// The record of a backup in the settings file. One that cannot be written is said after the backup's success,
+// naming the settings file and why. A settings file that is a symbolic link (kept in a managed folder) stays a
+// link, and the file it leads to holds the new record.
+TEST_F(BackupTest, RecordOfTheBackupInTheSettingsFile) {
+    teachers(2);
+    QTemporaryDir settings;
+    QFile notAFolder(settings.filePath("not-a-folder"));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    const QString real = settings.filePath("managed/tarvo.conf"), link = settings.filePath("tarvo.conf");
+    ASSERT_TRUE(QDir(settings.path()).mkdir("managed"));
+    sys::setSettingsFile(real);
+    remember("/backups/2009-November.mdb", "30, Nov, 2009", "04:00:00 PM");
+    ASSERT_TRUE(QFile::link(real, link));
+    setNow(QDateTime(QDate(2009, 12, 5), QTime(15, 7, 9)));
+    const struct { QString file, why; } cases[] = {
+        {settings.filePath("not-a-folder/settings.ini"), "Not a directory"},
+        {"/sys/tarvo-settings.ini", "Permission denied"},
+        {link, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        sys::setSettingsFile(c.file);
+        frmBackup* w = open();
+        w->Text1->setText("2009-December");
+        expectMsgBox(Success, vbInformation, "Backup");
+        if (!c.why.isEmpty())
+            expectMsgBox("The backup " + at("2009-December.mdb") + " was made, but it could not be recorded as the "
+                         "last backup.\nThe settings file " + c.file + " cannot be written (" + c.why + ").\n"
+                         "This window will go on showing the backup recorded before it as the last.",
+                         vbOKOnly + vbExclamation, "Backup");
+        click(w->cmdSave);
+        verifyMsgBoxes();
+        EXPECT_FALSE(isLoaded<frmBackup>());
+        EXPECT_EQ(teachersIn(at("2009-December.mdb")), "2");
+        QFile::remove(at("2009-December.mdb"));
+    }
+    EXPECT_FALSE(QFileInfo::exists("/sys/tarvo-settings.ini"));
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+    sys::setSettingsFile(real);
+    EXPECT_EQ(remembered(), QStringList({at("2009-December.mdb"), "05, Dec, 2009", "03:07:09 PM"}));
+}
+
 // Refusals and failures: the remembered values and any old file stay as they were, no temporary file is
 // left, the window stays open with Backup offered and the status line empty. Yes to the question replaces.
 TEST_F(BackupTest, RefusalsAndFailuresKeepEverything) {

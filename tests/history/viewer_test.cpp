@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -257,7 +258,8 @@ TEST_F(HistoryViewerTest, FilesThatCannotBeShown) {
     EXPECT_EQ(forms::form<frmMain11>()->lblMonth->Caption(), "November");
 }
 
-// A good backup that another program holds locked is said to be in use, not to be invalid.
+// A good backup that another program holds locked is said to be in use, not to be invalid, once the file
+// has been waited for about five seconds (once, not once per attempt to read it).
 TEST_F(HistoryViewerTest, BackupHeldByAnotherProgramIsInUse) {
     const QString path = december();
     sqlite3* other = nullptr;
@@ -265,7 +267,11 @@ TEST_F(HistoryViewerTest, BackupHeldByAnotherProgramIsInUse) {
     ASSERT_EQ(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
     expectMsgBox("The backup file \"" + path + "\" is in use by another program.\nClose that program, then choose the file again.",
                  vbOKOnly + vbExclamation, "Error");
+    QElapsedTimer waited;
+    waited.start();
     EXPECT_EQ(load("2009-December.mdb"), nullptr);
+    EXPECT_GE(waited.elapsed(), 4000);
+    EXPECT_LT(waited.elapsed(), 8000);
     verifyMsgBoxes();
     sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
     sqlite3_close(other);
@@ -370,6 +376,60 @@ TEST_F(HistoryViewerTest, ClosingTheHistoryWindowsReleasesTheBackupFile) {
     click(w->cmdFuDetail);
     EXPECT_EQ(forms::form<frmFull22>()->txtBS->Text(), "6000.12");
     EXPECT_TRUE(msgBoxes().isEmpty());
+}
+
+// A pick hides the grid behind the viewer; closing the viewer then closes the hidden grid too (nothing can
+// show it again), so no handle on the backup stays. A grid left on view stays open on its own.
+TEST_F(HistoryViewerTest, PickThenClosingTheViewerReleasesTheBackupFile) {
+    const QString path = december();
+    frmMain11* w = load("2009-December.mdb");
+    ASSERT_NE(w, nullptr);
+    click(w->cmdView);
+    dblClickRow(forms::form<frmView2>()->DG2, 1);
+    EXPECT_EQ(w->txtTeaNo->Text(), "7");
+    EXPECT_FALSE(forms::form<frmView2>()->Visible());
+    closeWindow(w);
+    EXPECT_FALSE(isLoaded<frmView2>());
+    EXPECT_EQ(openHandles(path), 0);
+
+    // The grid on view, the viewer reopened by a pick and closed again: the grid keeps the file until "Exit".
+    w = load("2009-December.mdb");
+    ASSERT_NE(w, nullptr);
+    click(w->cmdView);
+    closeWindow(w);
+    dblClickRow(forms::form<frmView2>()->DG2, 2);
+    ASSERT_TRUE(isLoaded<frmMain11>());
+    EXPECT_EQ(forms::form<frmMain11>()->txtTeaNo->Text(), "12");
+    click(forms::form<frmMain11>()->cmdView);
+    closeWindow(forms::form<frmMain11>());
+    ASSERT_TRUE(isLoaded<frmView2>());
+    EXPECT_GT(openHandles(path), 0);
+    click(forms::form<frmView2>()->Command1);
+    EXPECT_EQ(openHandles(path), 0);
+    EXPECT_TRUE(msgBoxes().isEmpty());
+}
+
+// A stored amount whose two-decimal figure rounds past the largest number is said to be too large, not to be
+// no number, in the viewer and in the main window alike.
+TEST_F(HistoryViewerTest, AmountTooLargeToShowIsSaidTooLarge) {
+    teacher(1, {{"BS", 1.7976931348623157e308}});
+    backup("2009-December.mdb");
+    const QString tooLarge = "The amount in \"Basic Salary\" is too large: \"1.79769313486232E+308\".\n"
+                             "The record on the screen was left as it was.";
+    // The viewer's load formats the amounts twice (its first record, then the load itself), and its totals
+    // cannot add the figure up.
+    expectMsgBox(tooLarge, vbOKOnly + vbExclamation, "Amounts");
+    expectMsgBox(tooLarge, vbOKOnly + vbExclamation, "Amounts");
+    expectMsgBox("Run-time error '6':\n\nOverflow", vbOKOnly | vbCritical, "");
+    frmMain11* w = load("2009-December.mdb");
+    verifyMsgBoxes();
+    ASSERT_NE(w, nullptr);
+    closeWindow(w);
+    frmMain* m = forms::form<frmMain>();
+    m->Unload();
+    expectMsgBox(tooLarge, vbOKOnly + vbExclamation, "Amounts");
+    m->Show();
+    verifyMsgBoxes();
 }
 
 // Amounts whose totals are too large to add up: one message for the load or a move, not one per box.

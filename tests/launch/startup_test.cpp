@@ -10,8 +10,10 @@
 #include "platform/sys/ProgramFolder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <sqlite3.h>
 #include <unistd.h>
 
 using namespace forms;
@@ -105,4 +107,27 @@ TEST_F(StartTest, DatabaseThatCanOnlyBeReadIsSaidOnceAtStart) {
         QFile::setPermissions(program->databasePath(), all);
     }
     EXPECT_EQ(app::readOnlyNotice(), "");
+}
+
+// A database another program holds locked is waited for about five seconds, once, then said to be in use;
+// the start ends there.
+TEST_F(StartTest, DatabaseHeldByAnotherProgramIsSaidAfterAboutFiveSeconds) {
+    const QString path = program->databasePath();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
+    expectMsgBox("The salary database cannot be used:\n" + QDir::toNativeSeparators(path) + "\n\nThe database file '" +
+                     path + "' is in use by another program.",
+                 vbOKOnly + vbCritical, "");
+    std::unique_ptr<sys::DatabaseLock> lock;
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_FALSE(app::start(lock));
+    EXPECT_GE(waited.elapsed(), 4000);
+    EXPECT_LT(waited.elapsed(), 8000);
+    verifyMsgBoxes();
+    EXPECT_FALSE(isLoaded<frmSpalsh>());
+    sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(app::start(lock));
 }

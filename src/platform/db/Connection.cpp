@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 
 namespace db {
 
@@ -29,13 +30,32 @@ struct ConnectionData {
     }
     ~ConnectionData() { close(); }
 
-    void startClock() { deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeLimit); }
+    // A file held locked by another program is waited for once per operation (an open, a statement): every
+    // wait of the operation counts against one allowance, at most LockWait or the time limit.
+    static constexpr std::chrono::milliseconds LockWait{5000};
+    std::chrono::steady_clock::time_point waitEnd;
+
+    void startClock() {
+        const auto now = std::chrono::steady_clock::now();
+        deadline = now + std::chrono::seconds(timeLimit);
+        waitEnd = now + (timeLimit > 0 ? std::min<std::chrono::milliseconds>(LockWait, std::chrono::seconds(timeLimit))
+                                       : LockWait);
+    }
+    static int waitForLock(void* self, int attempt) {
+        using namespace std::chrono;
+        const auto left = duration_cast<milliseconds>(static_cast<ConnectionData*>(self)->waitEnd - steady_clock::now());
+        if (left.count() <= 0) return 0;
+        // Short sleeps first, as SQLite's own busy timeout takes them, then a tenth of a second.
+        static constexpr int Sleeps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50};
+        const int sleep = attempt < int(std::size(Sleeps)) ? Sleeps[attempt] : 100;
+        sqlite3_sleep(int(std::min<long long>(sleep, left.count())));
+        return 1;
+    }
     // The limit on the open handle: a statement past its deadline is interrupted, and a file held locked by
     // another program is waited for no longer than the limit.
     void applyLimit() {
         if (!db) return;
-        constexpr int DefaultWaitMs = 5000;
-        sqlite3_busy_timeout(db, timeLimit > 0 ? std::min(DefaultWaitMs, timeLimit * 1000) : DefaultWaitMs);
+        sqlite3_busy_handler(db, &ConnectionData::waitForLock, this);
         if (timeLimit > 0)
             sqlite3_progress_handler(db, 1000, [](void* self) -> int {
                 return std::chrono::steady_clock::now() > static_cast<ConnectionData*>(self)->deadline ? 1 : 0;
@@ -86,10 +106,12 @@ void Connection::Open(const ConnectionString& connectionString, const QString&, 
         d_->applyLimit();
         d_->startClock();
         sqlite3_extended_result_codes(db, 0);
+        // The file is read first: one that cannot be read (held locked, not a database) is refused before
+        // anything else waits on it.
+        rc = sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
         // Room for the salary table of a large school, so that a search reads it from memory and not
         // again from the file (the page cache stays while the file is unchanged).
-        sqlite3_exec(db, "PRAGMA cache_size = -8192", nullptr, nullptr, nullptr);
-        rc = sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) sqlite3_exec(db, "PRAGMA cache_size = -8192", nullptr, nullptr, nullptr);
         d_->db = nullptr;
     }
     if (rc != SQLITE_OK) {

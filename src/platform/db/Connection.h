@@ -48,7 +48,8 @@ public:
     void setMode(int mode);
 
     // The longest a statement may run, in seconds, before it is stopped with ErrTimeLimit; 0 (the
-    // default): no limit. The limit also bounds the wait for a file another program holds locked.
+    // default): no limit. A file another program holds locked is waited for at most 5 seconds (or the
+    // limit, when shorter) for the whole of an Open or a statement, however many locks it takes.
     int CommandTimeout() const;
     void setCommandTimeout(int seconds);
 
