@@ -9,6 +9,7 @@
 #include "platform/sys/Printer.h"
 #include "platform/vb/Format.h"
 #include "support/PdfText.h"
+#include "support/QtMessages.h"
 #include "support/TempProgram.h"
 
 #include <QCoreApplication>
@@ -394,6 +395,7 @@ TEST_F(ReportTest, PdfHoldsTheFormattedValues) {
     r.preview()->close();
 
     try {
+        ExpectQtWarning unwritable("QPainter::begin(): Returned false");  // Qt says it too
         r.exportPdf(tmp.filePath("no-such-folder/list.pdf"));
         ADD_FAILURE() << "no error";
     } catch (const vb::Error& e) {
