@@ -89,7 +89,7 @@ void frmEmployees::Form_Load() {
         rs = db::Recordset();
         cn = db::Connection();
         cn.setCursorLocation(db::adUseClient);
-        cn.Open(data::salaryConnectionString(data::SalaryVariant::A2), "", "", -1);
+        cn.Open(data::salaryConnectionString(), "", "", -1);
         rs.Open(SelectOperators, cn, db::adOpenStatic, db::adLockOptimistic, -1);
         ShowOperator();
         cmd_save->setEnabled(false);

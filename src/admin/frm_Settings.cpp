@@ -69,7 +69,7 @@ void frm_Settings::Form_Load() {
         rs = db::Recordset();
         cn = db::Connection();
         cn.setCursorLocation(db::adUseClient);
-        cn.Open(data::salaryConnectionString(data::SalaryVariant::C), "", "", -1);
+        cn.Open(data::salaryConnectionString(), "", "", -1);
         rs.Open("select Dayslimit,Fratepday,Maxhold,Pass,Refcopy,Salnew,Salper,Saltemp,Splashtime,Viewe,"
                 "Welcometime,Welcome from Custom",
                 cn, db::adOpenStatic, db::adLockOptimistic, -1);

@@ -1,5 +1,5 @@
 #pragma once
-// The connection strings of the program, each written once, each with the path of the file it names.
+// The database files the windows open, each named once.
 
 #include "platform/db/Connection.h"
 
@@ -7,13 +7,10 @@
 
 namespace data {
 
-// The four spellings the windows open the current database with (all reach the same file):
-// A and A2 "...;Persist Security Info=False", B "...;Jet OLEDB", C with the database password.
-// The file is the program folder's mdb/salary.mdb whatever characters the folder's path holds.
-enum class SalaryVariant { A, A2, B, C };
-db::ConnectionString salaryConnectionString(SalaryVariant variant);
+// The current database: the program folder's mdb/salary.mdb, whatever characters the folder's path holds.
+db::ConnectionString salaryConnectionString();
 
-// A new client-side connection to the current database, opened with the settings windows' spelling (B).
+// A new client-side connection to the current database, as the settings windows open it.
 db::Connection openSettingsConnection();
 
 // A backup copy of the database, opened by its full path.

@@ -9,6 +9,11 @@ namespace {
 
 constexpr const char* kMoney = "#,##0.00";
 
+// What a print writes: the logo and the letterhead's lines, the footer's school name, the pay month.
+constexpr Written kLogo{"Section2", "Image1"}, kSchool{"Section2", "Label48"}, kAddress{"Section2", "Label49"},
+    kTelephone{"Section2", "Label50"}, kFax{"Section2", "Label51"}, kEmail{"Section2", "Label52"},
+    kFooter{"Section3", "Label57"}, kPayMonth{"Section1", "Label62"};
+
 // One line of an amount column: caption, "Rs." and the amount, side by side.
 struct Amount {
     const char *caption, *captionName, *rsName, *textName, *field;
@@ -72,7 +77,7 @@ std::vector<Control> detail() {
         text("Text21", "Title", 2448, 1008, 576, 285),
         text("Text20", "Name", 3024, 1008, 3312, 285),
         label("Label1", "Month", 0, 1296, 1725, 285),
-        label("Label62", "", 2448, 1296, 3024, 288).font(statement),
+        label(kPayMonth.name, "", 2448, 1296, 3024, 288).font(statement),
         label("Label2", "Pay Sheet No", 0, 1584, 1725, 285),
         text("Text19", "PSNo", 2448, 1584, 1440, 285),
         line("Line15", 0, 1872, 9075),
@@ -118,20 +123,21 @@ Layout layoutDR17() {
     l.sections = {
         {"Section4", 0},
         {"Section2", 1695,
-         {image("Image1", 0, 0, 1290, 1440).mode(SizeMode::Zoom),
-          label("Label48", "", 1440, 0, 7632, 288).font({"Century Schoolbook", 18, true}).center(),
-          label("Label49", "", 1440, 432, 7632, 285).font({"Times New Roman", 14.25, true}).center(),
-          label("Label50", "", 1440, 864, 4032, 285).font(heading),
-          label("Label51", "", 6192, 864, 2883, 285).font(heading).right(),
-          label("Label52", "", 2592, 1296, 5325, 300).font(heading).center()}},
+         {image(kLogo.name, 0, 0, 1290, 1440).mode(SizeMode::Zoom),
+          label(kSchool.name, "", 1440, 0, 7632, 288).font({"Century Schoolbook", 18, true}).center(),
+          label(kAddress.name, "", 1440, 432, 7632, 285).font({"Times New Roman", 14.25, true}).center(),
+          label(kTelephone.name, "", 1440, 864, 4032, 285).font(heading),
+          label(kFax.name, "", 6192, 864, 2883, 285).font(heading).right(),
+          label(kEmail.name, "", 2592, 1296, 5325, 300).font(heading).center()}},
         {"Section1", 12585, detail(), heading},
         {"Section3", 465,
          {line("Line14", 144, 0, 8925), label("Label56", "Teacher  Number", 0, 144, 1584, 285),
-          label("Label55", "%p", 1584, 144, 435, 285), label("Label57", "", 2016, 144, 5616, 285).center(),
+          label("Label55", "%p", 1584, 144, 435, 285), label(kFooter.name, "", 2016, 144, 5616, 285).center(),
           label("Label54", "%d", 7488, 144, 1146, 285).right()},
          Font{"Arial", 8.25, false, true}},
         {"Section5", 0},
     };
+    l.written = {kLogo, kSchool, kAddress, kTelephone, kFax, kEmail, kFooter, kPayMonth};
     return l;
 }
 
@@ -139,7 +145,7 @@ report::Report& DR17() { return report::instance(QStringLiteral("DR17"), layoutD
 
 void showSalaryParticulars(const ParticularsPaper& paper, const report::RowSource& rows) {
     report::Report& dr = DR17();
-    report::ControlRef logo = dr.Sections(QStringLiteral("Section2")).Controls(QStringLiteral("Image1"));
+    report::ControlRef logo = dr.control(kLogo);
     const QString path = paper.letterHead ? QString() : paper.logo;
     try {
         logo.setPicture(path);
@@ -151,22 +157,19 @@ void showSalaryParticulars(const ParticularsPaper& paper, const report::RowSourc
                        .between = QStringLiteral(": "), .after = QStringLiteral("The salary particulars print without a logo.")});
     }
     const struct {
-        const char *section, *control;
+        Written label;
         QString text;
         bool onLetterHead;
     } captions[] = {
-        {"Section2", "Label48", paper.name, false},
-        {"Section2", "Label49", paper.address, false},
-        {"Section2", "Label50", QStringLiteral("Tel: No :   ") + paper.telephone, false},
-        {"Section2", "Label51", QStringLiteral("Fax No :   ") + paper.fax, false},
-        {"Section2", "Label52", QStringLiteral("Email :   ") + paper.email, false},
-        {"Section3", "Label57", paper.name, paper.letterHeadFooter},
-        {"Section1", "Label62", paper.payMonth, true},
+        {kSchool, paper.name, false},
+        {kAddress, paper.address, false},
+        {kTelephone, QStringLiteral("Tel: No :   ") + paper.telephone, false},
+        {kFax, QStringLiteral("Fax No :   ") + paper.fax, false},
+        {kEmail, QStringLiteral("Email :   ") + paper.email, false},
+        {kFooter, paper.name, paper.letterHeadFooter},
+        {kPayMonth, paper.payMonth, true},
     };
-    for (const auto& c : captions)
-        dr.Sections(QLatin1String(c.section))
-            .Controls(QLatin1String(c.control))
-            .setCaption(paper.letterHead && !c.onLetterHead ? QString() : c.text);
+    for (const auto& c : captions) dr.control(c.label).setCaption(paper.letterHead && !c.onLetterHead ? QString() : c.text);
     dr.setDataSource(rows);
     // A sheet is a portrait page: in landscape every sheet would be cut at the foot.
     sys::printer().setOrientation(sys::Printer::Portrait);

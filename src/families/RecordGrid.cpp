@@ -21,13 +21,27 @@ const char* const LoadQuery = "select * from SP ORDER BY SP.TeaNo;";
 constexpr int HeadedColumns = 40;
 const std::pair<int, double> Widths[] = {{9, 900}, {21, 1200}, {22, 1200}};
 
-// A step of the pick that fails is passed over; the pick goes on with the next one.
-template <class F> void passOver(F&& step) {
-    try {
-        step();
-    } catch (const vb::Error&) {
+// The pick's steps: one that fails is passed over and the pick goes on with the next; at the end the
+// steps that failed are said in one box.
+class PickSteps {
+public:
+    template <class F> void take(const QString& step, F&& f) {
+        try {
+            f();
+        } catch (const vb::Error& e) {
+            failed_ << step + QStringLiteral(": ") + e.description();
+        }
     }
-}
+    void reportFailed() const {
+        if (failed_.isEmpty()) return;
+        forms::report({.what = QStringLiteral("The picked record was not copied in full."), .why = failed_.join(u'\n'),
+                       .title = QStringLiteral("Salary Database"), .icon = forms::vbExclamation,
+                       .after = QStringLiteral("What could not be copied keeps its earlier text.")});
+    }
+
+private:
+    QStringList failed_;
+};
 }  // namespace
 
 forms::Design recordGridDesign(const char* grid, const QString& caption, const forms::WindowProps& windowProps) {
@@ -129,22 +143,29 @@ void RecordGrid::search(const QString& sql) {
 void RecordGrid::RecordPick() {
     forms::Grid* g = grid();
     bool blank = true;
-    passOver([&] { blank = rs.State() == db::adStateClosed || rs.RecordCount() == 0 || g->Row() < 0; });
+    try {
+        blank = rs.State() == db::adStateClosed || rs.RecordCount() == 0 || g->Row() < 0;
+    } catch (const vb::Error&) {
+        // rows that cannot be counted are no rows to pick
+    }
     if (blank) {
         forms::MsgBox(QStringLiteral("Record Blank"));
         return;
     }
     const RecordGridSetup& s = setup();
     if (s.mayPick && !s.mayPick(*s.target())) return;
-    passOver([&] { s.target()->Show(); });
-    passOver([&] { Hide(); });
+    PickSteps steps;
+    steps.take(QStringLiteral("showing the record"), [&] { s.target()->Show(); });
+    steps.take(QStringLiteral("hiding the grid"), [&] { Hide(); });
     RecordScreen* target = s.target();
     figures::LiveTotals::OneOverflowMessage oneMessage;
     for (const data::SalaryField& f : data::SalaryFields)
-        passOver([&] { forms::setTextOf(salaryBox(*target, f), g->ColumnText(f.pos)); });
-    if (s.afterCopy) passOver([&] { s.afterCopy(*target); });
-    passOver([&] { runMoneyPass(*target, s.pass()); });
-    passOver([&] { Text2->setText(QString()); });
+        steps.take(QStringLiteral("copying \"%1\"").arg(QLatin1String(f.gridHeading)),
+                   [&] { forms::setTextOf(salaryBox(*target, f), g->ColumnText(f.pos)); });
+    if (s.afterCopy) steps.take(QStringLiteral("finishing the copy"), [&] { s.afterCopy(*target); });
+    steps.take(QStringLiteral("formatting the amounts"), [&] { runMoneyPass(*target, s.pass()); });
+    steps.take(QStringLiteral("emptying the name search"), [&] { Text2->setText(QString()); });
+    steps.reportFailed();
 }
 
 void RecordGrid::Command1_Click() {

@@ -61,7 +61,8 @@ public:
     EVENT(Text1_Change)();
     EVENT(Text2_Change)();
     EVENT(Command1_Click)();
-    // The grid's double-click: copies the current row into the record window.
+    // The grid's double-click: copies the current row into the record window. A step that fails is
+    // passed over and the pick goes on; the failed steps are said in one box at its end.
     void RecordPick();
     // Reads the grid's rows again with the query they came from (the load's or the last search's), so
     // that rows saved or deleted since show as they are now.

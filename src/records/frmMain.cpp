@@ -155,7 +155,7 @@ void frmMain::Form_Load() {
     con = db::Connection();
     rs = db::Recordset();
     try {
-        con.Open(data::salaryConnectionString(data::SalaryVariant::A), QString(), QString(), -1);
+        con.Open(data::salaryConnectionString(), QString(), QString(), -1);
         rs.setCursorLocation(3);
         rs.setCursorType(3);
         rs.setLockType(4);

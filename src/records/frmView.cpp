@@ -17,7 +17,7 @@ frmMain& mainOf(records::RecordScreen& target) {
 }
 
 void openSalaryDatabase(db::Connection& con) {
-    con.Open(data::salaryConnectionString(data::SalaryVariant::A), QString(), QString(), -1);
+    con.Open(data::salaryConnectionString(), QString(), QString(), -1);
 }
 
 // "Save" is shown exactly while the main window adds or edits a record: a pick would overwrite it.

@@ -6,6 +6,7 @@
 #include "summaries/WelfareColumns.h"
 
 using namespace report;
+using namespace summaries;
 
 namespace {
 
@@ -58,6 +59,8 @@ Layout layoutDR1() {
           line("Line5", 2880, 3532, 3450), line("Line6", 2880, 3560, 3450)},
          bold},
     };
+    l.written = {WelfareSchool, WelfareAddress, WelfareMonth};
+    for (const TypedHeading& h : WelfareHeadings) l.written.push_back(h.label);
     return l;
 }
 

@@ -4,6 +4,7 @@
 #include "summaries/Layouts.h"
 
 using namespace report;
+using namespace summaries;
 
 namespace {
 
@@ -83,6 +84,7 @@ Layout layoutDR16() {
           label("Label24", "of", 4320, 0, 285, 285), label("Label23", "%P", 4608, 0, 585, 240)},
          bold},
     };
+    l.written = {IndividualMonth};
     return l;
 }
 

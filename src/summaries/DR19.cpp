@@ -1,6 +1,9 @@
 #include "summaries/DR19.h"
 
+#include "summaries/PayeeTotals.h"
+
 using namespace report;
+using namespace summaries;
 
 namespace {
 
@@ -58,13 +61,13 @@ Layout layoutDR19() {
     Layout l{"DR19", "DataReport1", 8928, {1440, 1440, 1440, 1440}};
     l.sections = {
         {"Section4", 2520,
-         {label("Label29", "", 1584, 432, 5472, 330).font(title).center(),
-          label("Label30", "", 2592, 864, 3465, 330).font(title).center(),
+         {label(DR19School.name, "", 1584, 432, 5472, 330).font(title).center(),
+          label(DR19Address.name, "", 2592, 864, 3465, 330).font(title).center(),
           label("Label31", "Banks Details (Summary)", 2592, 1440, 3450, 330).font(title).center(),
           line("Line4", 3456, 1728, 1728),
           label("Label34", "%D", 288, 1872, 3024, 300).font({"Arial", 9.75, true}),
-          label("Label32", "", 5616, 1872, 1161, 300).font(month).right(),
-          label("Label33", "", 6912, 1872, 1875, 300).font(month),
+          label(DR19Year.name, "", 5616, 1872, 1161, 300).font(month).right(),
+          label(DR19Month.name, "", 6912, 1872, 1875, 300).font(month),
           line("Line5", 144, 2304, 8640)}},
         {"Section2", 0},
         {"Section1", 9075, table(), Font{"Arial", 9, true}},
@@ -75,6 +78,8 @@ Layout layoutDR19() {
           label("Label37", "%P", 4752, 144, 576, kLineHeight).font(small)}},
         {"Section5", 0},
     };
+    l.written = {DR19School, DR19Address, DR19Year, DR19Month, {"Section1", summaries::FullAmountReportLabel}};
+    for (const summaries::Payee& p : summaries::Payees) l.written.push_back({"Section1", p.reportLabel});
     return l;
 }
 

@@ -7,6 +7,7 @@
 #include "summaries/WelfareColumns.h"
 
 using namespace report;
+using namespace summaries;
 
 namespace {
 
@@ -111,6 +112,7 @@ Layout layoutDR6() {
          bold},
         {"Section5", 3705, summary(), bold},
     };
+    for (const TypedHeading& h : AllDetailsHeadings) l.written.push_back(h.label);
     return l;
 }
 

@@ -30,3 +30,32 @@ report::Report& DR151();  // school bank loan II
 report::Report& DR1();    // welfare
 report::Report& DR6();    // all details, landscape, signed by every teacher
 report::Report& DR16();   // individual, a block per teacher
+
+// The labels "Full Details" writes into the schedules (each layout lists its own as written).
+namespace summaries {
+
+// DR15 and DR151: the bank, its branch, the school's name, address and telephone.
+inline constexpr report::Written LoanBank{"Section4", "Label11"}, LoanBranch{"Section4", "Label24"},
+    LoanSchool{"Section4", "Label15"}, LoanAddress{"Section4", "Label17"}, LoanTelephone{"Section4", "Label22"};
+
+// DR1: the school's name and address, the pay month.
+inline constexpr report::Written WelfareSchool{"Section4", "Label21"}, WelfareAddress{"Section4", "Label22"},
+    WelfareMonth{"Section4", "Label6"};
+
+// A label of DR1 or DR6 that shows a heading typed in "Full Details", by the heading's line:
+// 0 Loan I, 1 Loan II, 2 Bank Loan I, 3 Bank Loan II.
+struct TypedHeading {
+    report::Written label;
+    int line;
+};
+inline constexpr TypedHeading WelfareHeadings[] = {
+    {{"Section2", "Label4"}, 0}, {{"Section2", "Label18"}, 1}, {{"Section5", "Label9"}, 0}, {{"Section5", "Label14"}, 1}};
+inline constexpr TypedHeading AllDetailsHeadings[] = {
+    {{"Section2", "Label4"}, 0}, {{"Section2", "Label18"}, 1}, {{"Section2", "Label20"}, 2},
+    {{"Section2", "Label30"}, 3}, {{"Section5", "Label9"}, 0}, {{"Section5", "Label14"}, 1},
+    {{"Section5", "Label10"}, 2}, {{"Section5", "Label31"}, 3}};
+
+// DR16: the pay month in every block.
+inline constexpr report::Written IndividualMonth{"Section1", "Label35"};
+
+}  // namespace summaries

@@ -1,7 +1,5 @@
 #include "summaries/Letters.h"
 
-#include <QSet>
-
 using namespace report;
 
 namespace summaries {
@@ -25,7 +23,18 @@ struct Wording {
     const char* teacher = "TeaNo";       // field of the teacher number
     const char* account = "AccNum";      // field of the account column
     const char* amount = "Famount";      // field of the amount column and of the sum
+    // Labels of the later bands, named apart where the letter text takes their common names.
+    const char* firstHeading = "Label18";  // "Tea.No"
+    const char* page = "Label15";          // the page foot's "Page", "of" and page count
+    const char* of = "Label17";
+    const char* pages = "Label11";
+    const char* signature = "Label24";     // "Signature"
 };
+
+// The page foot of the letters whose school labels are Label15, Label17 and Label11; with the
+// signature too where the telephone is Label24.
+constexpr Wording FootApart{.page = "Label30", .of = "Label31", .pages = "Label32"};
+constexpr Wording FootAndSignatureApart{.page = "Label30", .of = "Label31", .pages = "Label32", .signature = "Label33"};
 
 struct Row {
     const char* name;
@@ -47,22 +56,25 @@ constexpr LetterLabels SetC{"Label15", "Label17", "Label24", "Label11", "Label23
 const Row Rows[] = {
     {"DR2", "Commercial bank", Paper::Deposit, "Commercial Bank", SetA, {"Tea.No", "PS. No"}, 1440, 1440},
     {"DR3", "Rural Bank", Paper::Deposit, "Rural Bank", SetA, {"Tea.No", "PS.No"}, 1440, 1440},
-    {"DR7", "People'sl bank", Paper::Deposit, "People's Bank", SetB, {"Tea.No", "PS.No"}, 1440, 1440},
+    {"DR7", "People'sl bank", Paper::Deposit, "People's Bank", SetB, {"Tea.No", "PS.No"}, 1440, 1440, false, false,
+     FootApart},
     {"DR8", "BOC", Paper::Deposit, "Bank of Ceylon", SetA, {"Tea.No", "PS.No"}, 1440, 1440},
     {"DR9", "Seylan Bank", Paper::Deposit, "Seylan Bank", SetA, {"Tea.No", "PS.No"}, 1440, 1440},
-    {"DR11", "NSB", Paper::Deposit, "NSB", SetC, {"Tea:No", "PS. No"}, 1440, 0, true, true},
+    {"DR11", "NSB", Paper::Deposit, "NSB", SetC, {"Tea:No", "PS. No"}, 1440, 0, true, true, FootAndSignatureApart},
     {"DR12", "Reagional D. Bank", Paper::Deposit, "Regional Development Bank", SetA, {"Tea: No", "PS No"}, 1440, 1440,
      true},
-    {"DR13", "Sampath  Bank", Paper::Deposit, "Sampath  Bank", SetB, {"Tea.No", "PS No"}, 1440, 1440, true},
-    {"DR18", "HNB", Paper::Deposit, "HNB", SetC, {"Tea:No", "PS. No"}, 1440, 1440},
-    {"DR21", "DFCC Bank", Paper::Deposit, "DFCC Bank", SetB, {"Tea.No", "PS No"}, 1440, 1440},
-    {"DR22", "Nation Trust Bank", Paper::Deposit, "Nation Trust Bank", SetB, {"Tea.No", "PS No"}, 1440, 1440},
+    {"DR13", "Sampath  Bank", Paper::Deposit, "Sampath  Bank", SetB, {"Tea.No", "PS No"}, 1440, 1440, true, false,
+     FootApart},
+    {"DR18", "HNB", Paper::Deposit, "HNB", SetC, {"Tea:No", "PS. No"}, 1440, 1440, false, false, FootAndSignatureApart},
+    {"DR21", "DFCC Bank", Paper::Deposit, "DFCC Bank", SetB, {"Tea.No", "PS No"}, 1440, 1440, false, false, FootApart},
+    {"DR22", "Nation Trust Bank", Paper::Deposit, "Nation Trust Bank", SetB, {"Tea.No", "PS No"}, 1440, 1440, false,
+     false, FootApart},
     {"DR5", "Gurusetha", Paper::Deposit, "The People's Bank", {"Label20", "Label21", "Label22", "Label18", "Label23"},
      {"Tea.No", "PS.No"}, 800, 800, false, false,
      {.manager = "Label4", .bank = "Label13", .chequeLine = "Label15", .title = "Teacher List (Gurusetha)",
-      .account = "Guruacc", .amount = "Gurusetha"}},
+      .account = "Guruacc", .amount = "Gurusetha", .firstHeading = "Label30", .page = "Label31"}},
     {"DR23", "Return", Paper::Return, nullptr, {"Label15", "Label17", "Label22", "Label20", nullptr},
-     {"Tea. No", "PS. No"}, 1440, 1440},
+     {"Tea. No", "PS. No"}, 1440, 1440, false, false, FootApart},
     {"DR4", "Cheque", Paper::Cheques, nullptr, {}, {"Tea.No", "PS.No"}, 800, 600, false, false,
      {.teacher = "Teano", .amount = "FAmount"}},
     {"DR14", "None", Paper::NoBank, nullptr, {}, {"Tea. No", "PS. No"}, 1440, 1440, true},
@@ -203,7 +215,7 @@ int paySheetWidth(const Row& r) {
 
 Section headings(const Row& r) {
     const Columns k = columnsOf(r);
-    std::vector<Control> c{label("Label18", r.headings[0], 0, 0, k.paySheet, LineHeight),
+    std::vector<Control> c{label(r.wording.firstHeading, r.headings[0], 0, 0, k.paySheet, LineHeight),
                            label("Label1", r.headings[1], k.paySheet, 0, 720, LineHeight),
                            label("Label2", "Teacher Name", k.name - 144, 0, 2160, LineHeight)};
     if (const char* third = thirdHeading(r.paper)) c.push_back(label("Label3", third, k.third, 0, 1875, LineHeight));
@@ -232,10 +244,11 @@ Section detail(const Row& r) {
 }
 
 Section pageFoot(const Row& r) {
-    std::vector<Control> c{label("Label15", "Page", 3744, 0, 576, LineHeight),
+    const Wording& w = r.wording;
+    std::vector<Control> c{label(w.page, "Page", 3744, 0, 576, LineHeight),
                            label("Label10", "%p", 4320, 0, 288, LineHeight).center(),
-                           label("Label17", "of", 4608, 0, 288, LineHeight).center(),
-                           label("Label11", "%P", 4896, 0, 576, LineHeight)};
+                           label(w.of, "of", 4608, 0, 288, LineHeight).center(),
+                           label(w.pages, "%P", 4896, 0, 576, LineHeight)};
     if (r.footerDate) c.push_back(label("Label25", "%D", 0, 0, 3300, LineHeight).font(reportFont()));
     return {kPageFooter, LineHeight, c, headingFont()};
 }
@@ -252,33 +265,10 @@ Section total(const Row& r) {
     const bool signed_ = r.paper == Paper::Deposit || r.paper == Paper::Return;
     if (signed_) {
         c.push_back(line("Line1", 5328, 1584, 3450).dot());
-        c.push_back(label("Label24", "Signature", 5328, 1584, 2880, LineHeight).font(reportFont()).center());
+        c.push_back(label(r.wording.signature, "Signature", 5328, 1584, 2880, LineHeight).font(reportFont()).center());
         c.push_back(label("Label26", "Principal", 5328, 1872, 2880, LineHeight).font(letterFont()).center());
     }
     return {kReportFooter, signed_ ? 2325 : 720, c, headingFont()};
-}
-
-// A name that the letter text took first goes, in the later bands, to a free label name: every
-// control's name is its own within the layout.
-void giveOwnNames(Layout& l) {
-    QSet<QString> taken;
-    for (const Section& s : l.sections)
-        for (const Control& c : s.controls) taken.insert(c.name.toLower());
-    QSet<QString> seen;
-    int next = 30;
-    for (Section& s : l.sections)
-        for (Control& c : s.controls) {
-            if (!seen.contains(c.name.toLower())) {
-                seen.insert(c.name.toLower());
-                continue;
-            }
-            QString free;
-            do free = QStringLiteral("Label%1").arg(next++);
-            while (taken.contains(free.toLower()));
-            taken.insert(free.toLower());
-            seen.insert(free.toLower());
-            c.name = free;
-        }
 }
 
 }  // namespace
@@ -289,7 +279,8 @@ Layout letterLayout(const QString& name) {
     const Row& r = rowOf(name);
     Layout l{r.name, r.caption, widthOf(r), {r.left, r.right, 1000, 1000}};
     l.sections = {letterText(r), headings(r), detail(r), pageFoot(r), total(r)};
-    giveOwnNames(l);
+    for (const char* label : {r.labels.name, r.labels.address, r.labels.telephone, r.labels.place, r.labels.total})
+        if (label) l.written.push_back({"Section4", label});
     return l;
 }
 

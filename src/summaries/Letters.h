@@ -7,7 +7,8 @@
 // Each prints portrait, one line per bound row (teacher number, pay sheet number, title and name,
 // account, amount) under headings repeated on every page, "Page n of N" at every foot, and the sum of
 // the amounts once after the last line. The letter text prints once, at the top of the first page.
-// What a print writes into a layout's report header (Section4) is named by letterLabels().
+// What a print writes into a layout's report header (Section4) is named by letterLabels(); the layout lists
+// those labels as written.
 
 #include "summaries/Layouts.h"
 

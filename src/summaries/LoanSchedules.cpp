@@ -4,6 +4,7 @@
 #include "summaries/Layouts.h"
 
 using namespace report;
+using namespace summaries;
 
 namespace {
 
@@ -93,6 +94,7 @@ Layout loanSchedule(const LoanLayout& d) {
           line("Line6", 7200, 536, d.ruleWidth)},
          heading},
     };
+    l.written = {LoanBank, LoanBranch, LoanSchool, LoanAddress, LoanTelephone};
     return l;
 }
 

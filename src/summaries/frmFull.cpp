@@ -11,7 +11,7 @@
 namespace {
 
 void openSalaryDatabase(db::Connection& con) {
-    con.Open(data::salaryConnectionString(data::SalaryVariant::A), QString(), QString(), -1);
+    con.Open(data::salaryConnectionString(), QString(), QString(), -1);
 }
 
 const QString WindowCaption = QStringLiteral("Salary Database");

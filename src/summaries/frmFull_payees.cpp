@@ -7,7 +7,7 @@
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Format.h"
 #include "records/frmMain.h"
-#include "summaries/Layouts.h"
+#include "summaries/DR19.h"
 #include "summaries/PayeeTotals.h"
 
 namespace {
@@ -79,11 +79,10 @@ void frmFull::Command4_Click() {
         return;
     }
     DR19().Show();
-    report::SectionRef heading = DR19().Sections(QStringLiteral("Section4"));
-    heading.Controls(QStringLiteral("Label29")).setCaption(forms::form<frmLogin>()->txtSN->Text());
-    heading.Controls(QStringLiteral("Label30")).setCaption(forms::form<frmLogin>()->txtSA->Text());
-    heading.Controls(QStringLiteral("Label32")).setCaption(forms::form<frmMain>()->lblYear->Caption());
-    heading.Controls(QStringLiteral("Label33")).setCaption(forms::form<frmMain>()->lblMonth->Caption());
+    DR19().control(summaries::DR19School).setCaption(forms::form<frmLogin>()->txtSN->Text());
+    DR19().control(summaries::DR19Address).setCaption(forms::form<frmLogin>()->txtSA->Text());
+    DR19().control(summaries::DR19Year).setCaption(forms::form<frmMain>()->lblYear->Caption());
+    DR19().control(summaries::DR19Month).setCaption(forms::form<frmMain>()->lblMonth->Caption());
 }
 
 void frmFull::Command20_Click() {

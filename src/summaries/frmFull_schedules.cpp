@@ -10,6 +10,8 @@
 #include "records/frmMain.h"
 #include "summaries/Layouts.h"
 
+#include <span>
+
 namespace {
 
 // ---- The loan schedules ----
@@ -54,38 +56,26 @@ const Loan kLoanII{&DR151, "Bank Loan II All Banks Details",
 
 // ---- The schedules of the report options ----
 
-// A caption written from a text box of the window.
-struct Heading {
-    const char *section, *label;
-    forms::TextBox* frmFull::*box;
-};
+// The headings box's lines: Loan I, Loan II, Bank Loan I, Bank Loan II.
+forms::TextBox* frmFull::* const kHeadingBoxes[] = {&frmFull::Text20, &frmFull::Text21, &frmFull::Text23,
+                                                    &frmFull::Text22};
 
 struct Schedule {
     report::Report& (*report)();
     int orientation;
     const char* query;
-    std::vector<Heading> headings;
+    std::span<const summaries::TypedHeading> headings;
 };
 
 const Schedule kWelfare{&DR1, sys::Printer::Portrait,
                         "SELECT Teano,PSNo, Title, Name, Welfare, welfareloan, LoanschI, LoanschII,famount,othloanII, "
                         "gurusetha,Dedu1,WFtot FROM SP ORDER BY TeaNo;",
-                        {{"Section2", "Label4", &frmFull::Text20},
-                         {"Section2", "Label18", &frmFull::Text21},
-                         {"Section5", "Label9", &frmFull::Text20},
-                         {"Section5", "Label14", &frmFull::Text21}}};
+                        summaries::WelfareHeadings};
 
 const Schedule kAllDetails{&DR6, sys::Printer::Landscape,
                            "SELECT Teano,PSNo, Title, Name, Welfare, welfareloan, LoanschI, LoanschII, dedu1,LoanschIII "
                            ",LoanschIV,famount, gurusetha,WFTot,bltot,dedu2 FROM SP ORDER BY TeaNo;",
-                           {{"Section2", "Label4", &frmFull::Text20},
-                            {"Section2", "Label18", &frmFull::Text21},
-                            {"Section2", "Label20", &frmFull::Text23},
-                            {"Section2", "Label30", &frmFull::Text22},
-                            {"Section5", "Label9", &frmFull::Text20},
-                            {"Section5", "Label14", &frmFull::Text21},
-                            {"Section5", "Label10", &frmFull::Text23},
-                            {"Section5", "Label31", &frmFull::Text22}}};
+                           summaries::AllDetailsHeadings};
 
 const Schedule kIndividual{&DR16, sys::Printer::Portrait,
                            "SELECT Teano,PSNo, Title, Name, bs, CoLe, FA, Total, WNOP,Welfare, Wnoparr, HouseRent, "
@@ -102,8 +92,8 @@ void bindAndShow(frmFull& f, report::Report& r) {
     r.Show();
 }
 
-void writeLabel(report::Report& r, const char* section, const char* label, const QString& text) {
-    r.Sections(QLatin1String(section)).Controls(QLatin1String(label)).setCaption(text);
+void writeLabel(report::Report& r, const report::Written& label, const QString& text) {
+    r.control(label).setCaption(text);
 }
 
 QString payMonth() {
@@ -141,12 +131,12 @@ void showLoanSchedule(frmFull& f, const Loan& loan, const QString& chosen) {
         const QString bankName = all ? QString::fromLatin1(loan.allTitle) : QString::fromLatin1(item.bankName);
         const QString branch =
             item.branchBox ? (f.*item.branchBox)->Text() : QString();
-        writeLabel(r, "Section4", "Label11", bankName);
-        writeLabel(r, "Section4", "Label24", branch);
+        writeLabel(r, summaries::LoanBank, bankName);
+        writeLabel(r, summaries::LoanBranch, branch);
         frmLogin* school = forms::form<frmLogin>();
-        writeLabel(r, "Section4", "Label15", school->txtSN->Text());
-        writeLabel(r, "Section4", "Label17", school->txtSA->Text());
-        writeLabel(r, "Section4", "Label22", QStringLiteral("T.P - ") + school->txtTN->Text());
+        writeLabel(r, summaries::LoanSchool, school->txtSN->Text());
+        writeLabel(r, summaries::LoanAddress, school->txtSA->Text());
+        writeLabel(r, summaries::LoanTelephone, QStringLiteral("T.P - ") + school->txtTN->Text());
         r.setDataSource(db::RecordsetRows(f.FullRecordset));
         sys::printer().setOrientation(sys::Printer::Portrait);
         r.Show();
@@ -213,12 +203,12 @@ void frmFull::Command23_Click() {
         bindAndShow(*this, r);
         if (welfare) {
             frmLogin* school = forms::form<frmLogin>();
-            writeLabel(r, "Section4", "Label21", school->txtSN->Text());
-            writeLabel(r, "Section4", "Label22", school->txtSA->Text());
-            writeLabel(r, "Section4", "Label6", payMonth());
+            writeLabel(r, summaries::WelfareSchool, school->txtSN->Text());
+            writeLabel(r, summaries::WelfareAddress, school->txtSA->Text());
+            writeLabel(r, summaries::WelfareMonth, payMonth());
         }
-        for (const Heading& c : s.headings)
-            writeLabel(r, c.section, c.label, (this->*c.box)->Text());
+        for (const summaries::TypedHeading& h : s.headings)
+            writeLabel(r, h.label, (this->*kHeadingBoxes[h.line])->Text());
         if (welfare) {
             Frame6->setVisible(false);
             Command1->SetFocus();
@@ -240,7 +230,7 @@ void frmFull::optSD_Click() {
     try {
         ReopenFullRecordset(QString::fromLatin1(kIndividual.query));
         bindAndShow(*this, DR16());
-        writeLabel(DR16(), "Section1", "Label35", payMonth());
+        writeLabel(DR16(), summaries::IndividualMonth, payMonth());
     } catch (const vb::Error& e) {
         scheduleFailed(QStringLiteral("Individual"), e);
     }

@@ -1,5 +1,5 @@
 #pragma once
-// Shared bits of the database tests: connection strings as the windows build them, error checks.
+// Shared bits of the database tests: the files the windows open, error checks.
 
 #include "data/ConnectionStrings.h"
 #include "platform/db/Connection.h"
@@ -11,13 +11,8 @@
 
 namespace dbtest {
 
-inline const QString kProvider = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;");
-
-// The four strings of the current database and a backup's, as the windows open them.
-inline db::ConnectionString variantA() { return data::salaryConnectionString(data::SalaryVariant::A); }
-inline db::ConnectionString variantA2() { return data::salaryConnectionString(data::SalaryVariant::A2); }
-inline db::ConnectionString variantB() { return data::salaryConnectionString(data::SalaryVariant::B); }
-inline db::ConnectionString variantC() { return data::salaryConnectionString(data::SalaryVariant::C); }
+// The current database and a backup, as the windows open them.
+inline db::ConnectionString current() { return data::salaryConnectionString(); }
 inline db::ConnectionString backupString(const QString& path) { return data::backupConnectionString(path); }
 
 // Runs f, expects a vb::Error with the number, and returns its description.
@@ -35,7 +30,7 @@ QString expectError(int number, F&& f) {
 
 inline db::Connection openA() {
     db::Connection cn;
-    cn.Open(variantA(), "", "", -1);
+    cn.Open(current(), "", "", -1);
     return cn;
 }
 

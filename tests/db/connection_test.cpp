@@ -36,14 +36,13 @@ TEST(Connection, EveryConnectionStringOpensTheDatabase) {
         const QString backup = folder + "/2026;December \\ 'x'.mdb";
         ASSERT_TRUE(QFile::copy(delivered, backup));
         const struct { const char* name; db::ConnectionString cs; QString file; } cases[] = {
-            {"A", variantA(), path}, {"A2", variantA2(), path}, {"B", variantB(), path},
-            {"C with password", variantC(), path}, {"backup", backupString(backup), backup},
+            {"current", current(), path}, {"backup", backupString(backup), backup},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             db::Connection cn;
             cn.setCursorLocation(db::adUseClient);
-            ASSERT_NO_THROW(cn.Open(c.cs, "", "", -1)) << c.cs.text.toStdString();
+            ASSERT_NO_THROW(cn.Open(c.cs, "", "", -1)) << c.cs.file.toStdString();
             EXPECT_EQ(cn.State(), db::adStateOpen);
             EXPECT_EQ(cn.DataSource(), c.file);
             db::Recordset rs = openClient("Select * from bank", cn, db::adLockOptimistic);
@@ -100,20 +99,20 @@ TEST(Connection, RefusesAnUnreadableFile) {
     ASSERT_TRUE(QFileInfo::exists(program.databasePath()));
     ASSERT_FALSE(QFileInfo(program.databasePath()).isReadable());
     db::Connection cn;
-    const QString why = expectError(vb::ErrDatabase, [&] { cn.Open(variantA()); });
+    const QString why = expectError(vb::ErrDatabase, [&] { cn.Open(current()); });
     EXPECT_TRUE(why.contains("you need permission to read it")) << why.toStdString();
     EXPECT_TRUE(why.contains(program.databasePath())) << why.toStdString();
 }
 
 TEST(Connection, NoDataSourceIsRefused) {
     db::Connection cn;
-    expectError(vb::ErrDatabase, [&] { cn.Open({kProvider + "Persist Security Info=False", QString()}); });
+    expectError(vb::ErrDatabase, [&] { cn.Open({QString()}); });
 }
 
 TEST(Connection, OpenTwiceAndClosedUseAreRefused) {
     TempProgram program;
     db::Connection cn = openA();
-    expectError(db::ErrObjectOpen, [&] { cn.Open(variantB()); });
+    expectError(db::ErrObjectOpen, [&] { cn.Open(current()); });
     cn.Close();
     expectError(vb::ErrObjectClosed, [&] { cn.Execute("UPDATE Custom SET Pass = 'x' WHERE Key=1"); });
     expectError(db::ErrConnectionNotUsable, [&] { openClient("select * from SP", cn); });
@@ -135,7 +134,7 @@ TEST(Connection, ExecuteRunsStatementsAsBuilt) {
     TempProgram program;
     db::Connection cn;
     cn.setCursorLocation(db::adUseClient);
-    cn.Open(variantC(), "", "", -1);
+    cn.Open(current(), "", "", -1);
     // The options window's statement: leading blank, Key unquoted, numbers bare.
     EXPECT_EQ(cn.Execute(" UPDATE Custom SET Pass = 'secret', Splashtime = 3000, Viewe = 2, Welcome=0, Welcometime = 1500 WHERE Key=1"), 1);
     EXPECT_EQ(program.query("select Pass, Splashtime, Viewe, Welcome, Welcometime from Custom"),
@@ -173,7 +172,7 @@ TEST(Connection, JetTrueAndFalseLiterals) {
 TEST(Connection, SeveralConnectionsToOneFile) {
     TempProgram program;
     db::Connection school, main, period;
-    for (db::Connection* cn : {&school, &main, &period}) cn->Open(variantB());
+    for (db::Connection* cn : {&school, &main, &period}) cn->Open(current());
     db::Recordset bank = openClient("Select * from bank", school, db::adLockOptimistic);
     main.Execute(" UPDATE Bank SET  Year1 = '2013', Month1 = 'April'");
     EXPECT_EQ(bank.Fields(21).Value().toString(), "January");  // a snapshot
@@ -246,7 +245,7 @@ TEST(SqlText, AQuoteInATypedValueIsStoredIntact) {
     TempProgram program;
     db::Connection cn;
     cn.setCursorLocation(db::adUseClient);
-    cn.Open(variantA2(), "", "", -1);
+    cn.Open(current(), "", "", -1);
     for (const char* lname : {"Perera", "D'Silva"}) {
         const QString sql = QString("INSERT INTO Emptab (Address,Email,Empid,Fname,Lname,Spe,Psword,Phone,Sex) VALUES('Galle', 'None', 'E%1', 'Nimal', '%2', 'None', 'pw', 'None', 'Male')")
                                 .arg(lname[0]).arg(db::sqlText(lname));
@@ -256,25 +255,3 @@ TEST(SqlText, AQuoteInATypedValueIsStoredIntact) {
               (QList<QStringList>{{"ED", "D'Silva"}, {"EP", "Perera"}}));
 }
 
-// The program's connection strings, each spelled as the windows use it, all open the current database.
-TEST(ConnectionStrings, EveryVariantIsSpelledAsUsedAndOpens) {
-    TempProgram program;
-    const QString file = program.folder() + "\\mdb\\salary.mdb";
-    const std::pair<data::SalaryVariant, QString> cases[] = {
-        {data::SalaryVariant::A, "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file + ";Persist Security Info=False"},
-        {data::SalaryVariant::A2, "PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=" + file + ";Persist Security Info=False"},
-        {data::SalaryVariant::B, "PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=" + file + ";Jet OLEDB"},
-        {data::SalaryVariant::C,
-         "PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=" + file + ";Jet OLEDB:Database Password=KWB;"},
-    };
-    for (const auto& [variant, text] : cases) {
-        EXPECT_EQ(data::salaryConnectionString(variant).text, text);
-        EXPECT_EQ(data::salaryConnectionString(variant).file, program.databasePath());
-        db::Connection cn;
-        cn.Open(data::salaryConnectionString(variant));
-        EXPECT_EQ(cn.Execute("UPDATE Custom SET Splashtime = 2000 WHERE Key=1"), 1);
-    }
-    db::Connection backup;
-    backup.Open(data::backupConnectionString(program.databasePath()));
-    EXPECT_EQ(backup.State(), db::adStateOpen);
-}

@@ -220,7 +220,7 @@ TEST(Recordset, WritingThroughABankRowByName) {
     TempProgram program;
     db::Connection cn;
     cn.setCursorLocation(db::adUseClient);
-    cn.Open(variantB(), "", "", -1);
+    cn.Open(current(), "", "", -1);
     db::Recordset rs;
     rs.Open("Select * from bank", cn, db::adOpenStatic, db::adLockOptimistic, -1);
     const struct { const char* field; const char* text; } details[] = {
@@ -295,7 +295,7 @@ TEST(Recordset, OptionsRowThroughStatementsAndRequery) {
     TempProgram program;
     db::Connection cn;
     cn.setCursorLocation(db::adUseClient);
-    cn.Open(variantC(), "", "", -1);
+    cn.Open(current(), "", "", -1);
     db::Recordset rs = openClient("select Dayslimit,Fratepday,Maxhold,Pass,Refcopy,Salnew,Salper,Saltemp,Splashtime,Viewe,"
                                   "Welcometime,Welcome from Custom", cn, db::adLockOptimistic);
     EXPECT_EQ(rs.Fields(3).Value().toString(), "admin");

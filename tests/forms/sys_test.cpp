@@ -72,26 +72,6 @@ TEST_F(Services, FileDialogAnsweredAndCancelKeepsName) {
     EXPECT_NONFATAL_FAILURE(sys::FileDialog().ShowOpen(), "without an answer");
 }
 
-TEST_F(Services, CopyFileReplacesWholeOrFailsWithNumber) {
-    write("salary.mdb", "current data");
-    sys::CopyFile(path("salary.mdb"), path("2010-May.mdb"));
-    EXPECT_EQ(read("2010-May.mdb"), "current data");
-    write("salary.mdb", "newer");
-    sys::CopyFile(path("salary.mdb"), path("2010-May.mdb"), true);
-    EXPECT_EQ(read("2010-May.mdb"), "newer");
-    struct Case { QString from, to; bool overwrite; int error; } cases[] = {
-        {path("missing.mdb"), path("x.mdb"), true, sys::ErrFileNotFound},
-        {path("salary.mdb").replace('/', '\\'), path("x.mdb"), true, sys::ErrFileNotFound},  // "\" is no separator
-        {path("salary.mdb"), path("2010-May.mdb"), false, sys::ErrFileAlreadyExists},
-        {path("salary.mdb"), path("nofolder/x.mdb"), true, sys::ErrPathNotFound},
-        {path("salary.mdb"), dir.path(), true, sys::ErrPermissionDenied},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(errorOf([&] { sys::CopyFile(c.from, c.to, c.overwrite); }), c.error) << c.to.toStdString();
-    EXPECT_EQ(read("2010-May.mdb"), "newer");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no partial files left
-}
-
 TEST_F(Services, MkDirMakesOneFolder) {
     sys::MkDir(path("Backups"));
     EXPECT_TRUE(sys::folderExists(path("Backups")));

@@ -335,6 +335,31 @@ TEST_F(GridTest, PickOfRowWithEmptyAmountPassesOverThePass) {
     EXPECT_TRUE(msgBoxes().isEmpty());
 }
 
+// A database without the last column of the record (a copy from before it was added): the pick copies
+// every other box, formats the amounts, empties the name search and says in one box which step failed.
+TEST_F(GridTest, FailedPickStepIsSaid) {
+    teacher(1, {{"BS", 500}});
+    teacher(2, {{"Name", "Kamala Perera"}, {"BS", 950}, {"Incre", 12.5}});
+    frmMain* w = open();
+    w->Show();
+    program->exec("alter table SP drop column BLTot");
+    click(w->cmdView);
+    frmView* v = forms::form<frmView>();
+    ASSERT_EQ(v->DG1->ColumnCount(), 45);
+    type(v->Text2, "Kamala");
+    expectMsgBox("The picked record was not copied in full.\ncopying \"BLTot\": Subscript out of range\n"
+                 "What could not be copied keeps its earlier text.",
+                 forms::vbExclamation, "Salary Database");
+    dblClickRow(v->DG1, 0);
+    verifyMsgBoxes();
+    EXPECT_EQ(w->txtTeaNo->Text(), "2");
+    EXPECT_EQ(w->txtName->Text(), "Kamala Perera");
+    EXPECT_EQ(w->txtBS->Text(), "950.00");
+    EXPECT_EQ(w->txtIncre->Text(), "12.50");
+    EXPECT_FALSE(v->Visible());
+    EXPECT_EQ(v->Text2->Text(), "");
+}
+
 // A database that cannot be opened at load: a clear box, an empty grid that searches and picks safely.
 TEST_F(GridTest, UnreadableDatabaseAtLoad) {
     teacher(1);

@@ -5,6 +5,7 @@
 #include "platform/report/Preview.h"
 #include "summaries/Layouts.h"
 #include "support/PdfText.h"
+#include "support/QtMessages.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -247,6 +248,7 @@ TEST_F(PrintPanelTest, PreviewPrintsAndExportsPdf) {
     // a file that cannot be written is said, not reported as done
     ask = [&](QWidget*, const QString&) { return program->folder() + "/no-such-folder/particulars.pdf"; };
     expectMsgBoxContaining("The file could not be written.");
+    ExpectQtWarning unwritable("QPainter::begin(): Returned false");  // Qt says it too
     const bool failed = !preview->exportPdf();
     ask = saved;
     verifyMsgBoxes();

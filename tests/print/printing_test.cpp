@@ -3,6 +3,7 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Report.h"
 #include "support/PdfText.h"
+#include "support/QtMessages.h"
 #include "support/WindowTest.h"
 
 #include <QCoreApplication>
@@ -118,7 +119,10 @@ TEST_F(PrintingTest, FailedJobIsSaidAndNothingPrinted) {
 
         sys::printer().setPdfFolder(tmp.filePath("no-such-folder"));
         expectMsgBoxContaining("could not be written.");
-        EXPECT_EQ(c.print(), sys::PrintResult::Failed);
+        {
+            ExpectQtWarning unwritable("QPainter::begin(): Returned false");  // Qt says it too
+            EXPECT_EQ(c.print(), sys::PrintResult::Failed);
+        }
         verifyMsgBoxes();
         EXPECT_TRUE(printJobs().isEmpty());
         sys::printer().setPdfFolder(QString());

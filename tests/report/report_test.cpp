@@ -9,6 +9,7 @@
 #include "platform/sys/Printer.h"
 #include "platform/vb/Format.h"
 #include "support/PdfText.h"
+#include "support/QtMessages.h"
 #include "support/TempProgram.h"
 
 #include <QCoreApplication>
@@ -269,6 +270,54 @@ TEST_F(ReportTest, NamesTheLayoutLacksFail) {
     EXPECT_FALSE(r.preview()) << "a failed Show opens nothing";
 }
 
+// A layout's names are checked when it loads, before any print: a name given twice, a control the
+// program writes that the band lacks or that has no caption or picture. The error names the layout and
+// the name, and the next use fails the same way.
+TEST_F(ReportTest, LayoutNamesAreCheckedWhenItLoads) {
+    struct Case {
+        const char* what;
+        std::function<void(Layout&)> slip;
+        const char* said;
+    } cases[] = {
+        {"two controls of one name", [](Layout& l) { l.section("Section1")->controls.push_back(label("Label15", "x", 0, 0, 9, 9)); },
+         "two controls are named Label15"},
+        {"names that differ in case only",
+         [](Layout& l) { l.section("Section5")->controls.push_back(label("label57", "", 0, 0, 9, 9)); },
+         "two controls are named label57"},
+        {"two bands of one name", [](Layout& l) { l.sections.push_back({"Section5", 0}); }, "two bands are named Section5"},
+        {"a written control the band lacks", [](Layout& l) { l.written = {{"Section2", "Label99"}}; },
+         "the program writes Label99 in Section2, which is no control of that band"},
+        {"a written control of another band", [](Layout& l) { l.written = {{"Section1", "Label48"}}; },
+         "the program writes Label48 in Section1, which is no control of that band"},
+        {"a written band the layout lacks", [](Layout& l) { l.written = {{"Section9", "Label48"}}; },
+         "the program writes Label48 in Section9, which is no control of that band"},
+        {"a written text box", [](Layout& l) { l.written = {{"Section2", "Image1"}, {"Section1", "Text1"}}; },
+         "the program writes Text1 in Section1, which is neither a label nor an image"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetReports();
+        const auto slip = c.slip;
+        const Factory layout = [slip] {
+            Layout l = example("T_SLIP", 285);
+            slip(l);
+            return l;
+        };
+        for (int use = 0; use < 2; ++use) {
+            try {
+                instance("T_SLIP", layout);
+                ADD_FAILURE() << "the layout loaded";
+            } catch (const std::logic_error& e) {
+                EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("T_SLIP: ") + c.said);
+            }
+        }
+    }
+    resetReports();
+    Layout fine = example("T_FINE", 285);
+    fine.written = {{"Section2", "Image1"}, {"Section3", "label57"}};
+    EXPECT_NO_THROW(Report{fine});
+}
+
 TEST_F(ReportTest, BindingCopiesTheRecordsetWithoutMovingIt) {
     TempProgram program;
     for (int i = 1; i <= 3; ++i)
@@ -394,6 +443,7 @@ TEST_F(ReportTest, PdfHoldsTheFormattedValues) {
     r.preview()->close();
 
     try {
+        ExpectQtWarning unwritable("QPainter::begin(): Returned false");  // Qt says it too
         r.exportPdf(tmp.filePath("no-such-folder/list.pdf"));
         ADD_FAILURE() << "no error";
     } catch (const vb::Error& e) {

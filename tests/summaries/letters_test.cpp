@@ -374,7 +374,7 @@ TEST_F(LettersTest, LongNumbersPrintWholeOnEveryList) {
                   "SELECT i, 'Teacher ' || i, 'Miss. ', 'PS1010', 'BOC', '8001234567', 25000.5, 150, 1200, 800, 300, "
                   "2450, 27450.5, 24000 FROM n");
     db::Connection cn;
-    cn.Open({QString(), program->databasePath()});
+    cn.Open({program->databasePath()});
     db::Recordset rs;
     rs.setCursorLocation(db::adUseClient);
     rs.Open("SELECT * FROM SP ORDER BY TeaNo", cn, db::adOpenStatic, db::adLockOptimistic);

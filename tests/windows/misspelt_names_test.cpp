@@ -1,6 +1,10 @@
 // A name that a table gives as text (a live-total rule, a money pass, a setup record) and the window
 // lacks fails loudly when the window loads: std::logic_error naming the window and the name, as a handler
-// for a missing control does. Every case is the real piece with one name misspelt.
+// for a missing control does. Every case is the real piece with one name misspelt. A design's picture
+// that cannot be read fails the load the same way.
+#include "admin/frmSpalsh.h"
+#include "admin/frm_Settings.h"
+#include "cheques/frmOthCheque.h"
 #include "families/Cheque.h"
 #include "families/MoneyPass.h"
 #include "families/RecordGrid.h"
@@ -103,6 +107,28 @@ CHEQUE_CLASS(frmChequeSlip)
 CHEQUE_WINDOW(frmChequeSlip, {.amount = cheques::text(QStringLiteral("100")),
                               .payee = cheques::text(QStringLiteral("A"))})
 
+// ---- Real designs with one picture misspelt: a button's, an image's, the window's own ----
+
+forms::Design withPicture(forms::Design d, const QString& path, const QString& misspelt) {
+    if (d.props.picturePath == path) d.props.picturePath = misspelt;
+    for (forms::Ctl& c : d.controls)
+        if (c.picturePath == path) c.picturePath = misspelt;
+    return d;
+}
+
+#define PICTURE_SLIP(Slip, Window, path, misspelt)                                   \
+    class Slip : public Window {                                                     \
+        FORM(Slip)                                                                   \
+    };                                                                               \
+    const forms::Design& Slip::design() const {                                      \
+        static const forms::Design d = withPicture(Window::design(), path, misspelt); \
+        return d;                                                                    \
+    }
+
+PICTURE_SLIP(frmSettingsSlip, frm_Settings, ":/admin/ok.png", ":/admin/okk.png")
+PICTURE_SLIP(frmSplashSlip, frmSpalsh, ":/admin/splash.png", ":/admin/spalsh.png")
+PICTURE_SLIP(frmOthChequeSlip, frmOthCheque, ":/cheques/blankcheque.png", ":/cheques/blankcheck.png")
+
 struct SlipCase {
     const char* name;
     std::function<void()> load;
@@ -134,6 +160,9 @@ const SlipCase kSlips[] = {
     {"MainWindowRule", load<frmMainSlip<MainSlip::Rule>>(), "frmMainSlip", "Label899"},
     {"GridName", load<frmGridSlip>(), "frmGridSlip", "DG3"},
     {"ChequeMiddleLine", load<frmChequeSlip>(), "frmChequeSlip", "middleLine"},
+    {"ButtonPicture", load<frmSettingsSlip>(), "frmSettingsSlip", ":/admin/okk.png"},
+    {"ImagePicture", load<frmSplashSlip>(), "frmSplashSlip", ":/admin/spalsh.png"},
+    {"WindowPicture", load<frmOthChequeSlip>(), "frmOthChequeSlip", ":/cheques/blankcheck.png"},
 };
 
 class MisspeltName : public ProgramTest, public ::testing::WithParamInterface<SlipCase> {};

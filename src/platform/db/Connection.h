@@ -27,11 +27,9 @@ enum DbErrorNumber : int {
     ErrTimeLimit = -2147217871,     // a statement ran past the connection's time limit and was stopped
 };
 
-// A connection string as a window spells it, and the database file it names, carried beside it as a path.
-// The file is opened by that path alone and never read back out of the text, so a folder or file name may
-// hold ";", "\" or quotes.
+// What a connection opens: the database file, by its path alone, so a folder or file name may hold ";",
+// "\" or quotes.
 struct ConnectionString {
-    QString text;
     QString file;
 };
 
@@ -53,10 +51,9 @@ public:
     int CommandTimeout() const;
     void setCommandTimeout(int seconds);
 
-    // Opens the file of the connection string; the text's settings (provider, the database password, the
-    // bare "Jet OLEDB") are accepted and ignored, as are user, password and options. A missing,
-    // unreadable or non-database file is refused with vb::Error naming the file, a file another program
-    // holds locked with ErrFileInUse; no file is ever created. Throws 3705 when already open.
+    // Opens the file of the connection string; user, password and options are accepted and ignored. A
+    // missing, unreadable or non-database file is refused with vb::Error naming the file, a file another
+    // program holds locked with ErrFileInUse; no file is ever created. Throws 3705 when already open.
     void Open(const ConnectionString& connectionString, const QString& user = QString(),
               const QString& password = QString(), int options = -1);
     // Runs a statement (desktop spellings translated); returns the number of rows it changed.

@@ -72,7 +72,8 @@ struct Ctl {
     // ---- Command button ----
     Ctl& defaultButton() { isDefault = true; return *this; }  // Enter presses it
     Ctl& cancelButton() { isCancel = true; return *this; }    // Esc presses it
-    Ctl& picture(const QString& path) { picturePath = path; return *this; }  // button, image: ":/res.png" or file
+    // button, image: ":/res.png" or a file; one that cannot be read fails the window's load
+    Ctl& picture(const QString& path) { picturePath = path; return *this; }
     Ctl& icon(QStyle::StandardPixmap p) { standardIcon = p; return *this; }  // button: the style's own icon
     Ctl& stretch() { isStretch = true; return *this; }                        // image
     // ---- Lists ----
@@ -128,7 +129,7 @@ struct WindowProps {
     WindowProps& borderless() { noFrame = true; return *this; }      // no border, no title bar
     WindowProps& toolWindow() { tool = true; return *this; }         // narrow title bar, close box only
     WindowProps& back(const QColor& c) { backColor = c; return *this; }
-    WindowProps& picture(const QString& path) { picturePath = path; return *this; }  // background
+    WindowProps& picture(const QString& path) { picturePath = path; return *this; }  // background, as Ctl::picture
     WindowProps& font(const Font& f) { ownFont = f; return *this; }
     WindowProps& at(double left, double top) { place = {left, top}; return *this; }  // twips
 

@@ -39,9 +39,9 @@ bool isGraphical(const Control* c) {
            qobject_cast<const Image*>(c);
 }
 
-void warnPicture(const Form* f, const Ctl& c) {
-    qWarning("%s: picture %s of %s not readable", qPrintable(f->formName()), qPrintable(c.picturePath),
-             qPrintable(c.name));
+// A design's picture is part of the program: one that cannot be read fails the load, as a misspelt name does.
+[[noreturn]] void pictureError(const Form* f, const QString& path, const QString& of) {
+    designError(f, "the picture " + path + " of " + of + " cannot be read");
 }
 }  // namespace
 
@@ -71,7 +71,7 @@ Control* Form::createControl(const Ctl& ctl, QWidget* parent) {
         auto* x = new CommandButton(parent);
         x->setCaption(ctl.caption);
         if (ctl.standardIcon) x->setPicture(QApplication::style()->standardIcon(*ctl.standardIcon).pixmap(32, 32));
-        if (!ctl.picturePath.isEmpty() && !x->setPicture(ctl.picturePath)) warnPicture(this, ctl);
+        if (!ctl.picturePath.isEmpty() && !x->setPicture(ctl.picturePath)) pictureError(this, ctl.picturePath, ctl.name);
         return x;
     }
     case K::ComboBox: {
@@ -121,7 +121,8 @@ Control* Form::createControl(const Ctl& ctl, QWidget* parent) {
     case K::Image: {
         auto* x = new Image(parent);
         if (ctl.isStretch) x->setStretch(true);
-        if (!ctl.picturePath.isEmpty() && !x->tryLoadPicture(ctl.picturePath)) warnPicture(this, ctl);
+        if (!ctl.picturePath.isEmpty() && !x->tryLoadPicture(ctl.picturePath))
+            pictureError(this, ctl.picturePath, ctl.name);
         return x;
     }
     case K::Timer: {
@@ -173,7 +174,7 @@ void Form::build() {
         setPalette(p);
         setAutoFillBackground(true);
     }
-    if (!wp.picturePath.isEmpty()) setPicture(wp.picturePath);
+    if (!wp.picturePath.isEmpty() && !setPicture(wp.picturePath)) pictureError(this, wp.picturePath, "the window");
     // A borderless window has neither border nor title bar: its outer size is its client area.
     setWindowFlag(Qt::FramelessWindowHint, wp.noFrame);
     // A tool window: a narrow title bar with the close box only, no minimize or maximize box.

@@ -79,6 +79,13 @@ struct Section {
     bool visible = true;          // an invisible band takes no room and prints nothing
 };
 
+// A control that the program writes while it runs (a label's caption, an image's picture), by band and
+// name. The code that writes it and the layout that lists it take the name from one place.
+struct Written {
+    const char* section;
+    const char* name;
+};
+
 struct Margins {
     int left = 0, right = 0, top = 0, bottom = 0;
 };
@@ -94,6 +101,7 @@ struct Layout {
     Margins margins;
     Font font;          // report font: Arial 8.25 unless the layout says otherwise
     std::vector<Section> sections;
+    std::vector<Written> written;  // every control the program writes
 
     const Section* section(const QString& name) const;
     Section* section(const QString& name);

@@ -10,9 +10,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSet>
 #include <QTimer>
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 namespace report {
 
@@ -40,6 +42,38 @@ void closePreviews() {
 }
 
 QString key(const QString& name) { return name.toUpper(); }
+
+[[noreturn]] void nameError(const Layout& l, const QString& what) {
+    throw std::logic_error((l.name + QStringLiteral(": ") + what).toStdString());
+}
+
+const Control* controlOf(const Section& s, const QString& name) {
+    for (const Control& c : s.controls)
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0) return &c;
+    return nullptr;
+}
+
+// The program reaches a control by band and name: names are checked when the layout loads, not first
+// when a print writes them.
+void checkNames(const Layout& l) {
+    QSet<QString> bands, names;
+    for (const Section& s : l.sections) {
+        if (bands.contains(key(s.name))) nameError(l, QStringLiteral("two bands are named ") + s.name);
+        bands.insert(key(s.name));
+        for (const Control& c : s.controls) {
+            if (names.contains(key(c.name))) nameError(l, QStringLiteral("two controls are named ") + c.name);
+            names.insert(key(c.name));
+        }
+    }
+    for (const Written& w : l.written) {
+        const QString name = QLatin1String(w.name), band = QLatin1String(w.section);
+        const Section* s = l.section(band);
+        const Control* c = s ? controlOf(*s, name) : nullptr;
+        if (!c) nameError(l, QStringLiteral("the program writes %1 in %2, which is no control of that band").arg(name, band));
+        if (c->kind != Control::Label && c->kind != Control::Image)
+            nameError(l, QStringLiteral("the program writes %1 in %2, which is neither a label nor an image").arg(name, band));
+    }
+}
 
 [[noreturn]] void noProperty(const Control& c, const char* what) {
     throw vb::Error(ErrNoSuchProperty,
@@ -85,7 +119,7 @@ ControlRef SectionRef::Controls(const QString& name) const {
 
 // --- the report object ----------------------------------------------------------------
 
-Report::Report(Layout layout) : layout_(std::move(layout)) {}
+Report::Report(Layout layout) : layout_(std::move(layout)) { checkNames(layout_); }
 
 Report::~Report() { delete preview_.data(); }
 
@@ -162,9 +196,11 @@ Report& instance(const QString& name) {
         return true;
     }();
     Q_UNUSED(cleanup);
-    auto& slot = reg.reports[key(name)];
-    slot = std::make_unique<Report>(f->second());
-    return *slot;
+    // a layout whose names fail its check leaves no report behind: the next use fails the same way
+    auto made = std::make_unique<Report>(f->second());
+    Report& r = *made;
+    reg.reports[key(name)] = std::move(made);
+    return r;
 }
 
 Report& instance(const QString& name, const Factory& factory) {

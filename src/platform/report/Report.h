@@ -55,6 +55,9 @@ private:
 
 class Report {
 public:
+    // Checks the layout's names: each control's name is its own (without regard to case), and each
+    // control the layout lists as written is a label or an image of its band. A slip throws
+    // std::logic_error naming the layout and the name.
     explicit Report(Layout layout);
     ~Report();
     Report(const Report&) = delete;
@@ -65,6 +68,8 @@ public:
 
     // Error 9 when the layout has no band of that name.
     SectionRef Sections(const QString& name);
+    // A control the layout lists as written.
+    ControlRef control(const Written& w) { return Sections(QLatin1String(w.section)).Controls(QLatin1String(w.name)); }
 
     // Binds a copy of the rows (the columns that the layout's text boxes and functions name); the
     // source is only read.

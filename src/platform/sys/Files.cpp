@@ -19,34 +19,6 @@ namespace {
 [[noreturn]] void fail(int number, const QString& text) { throw vb::Error(number, text); }
 }  // namespace
 
-void CopyFile(const QString& src, const QString& dst, bool overwrite) {
-    if (!QFileInfo(src).isFile()) fail(ErrFileNotFound, QStringLiteral("File not found"));
-    const QFileInfo to(dst);
-    if (dst.isEmpty() || dst.endsWith(QLatin1Char('/')) || to.isDir())
-        fail(ErrPermissionDenied, QStringLiteral("Permission denied"));
-    if (!to.absoluteDir().exists()) fail(ErrPathNotFound, QStringLiteral("Path not found"));
-    if (to.exists() && !overwrite) fail(ErrFileAlreadyExists, QStringLiteral("File already exists"));
-    // Copy beside the target first, so a failed copy never leaves a half-written file.
-    const QString temp = to.absoluteDir().filePath(QStringLiteral(".%1.part").arg(to.fileName()));
-    QFile::remove(temp);
-    if (!QFile::copy(src, temp)) {
-        QFile::remove(temp);
-        fail(ErrPermissionDenied, QStringLiteral("Permission denied"));
-    }
-    if (to.exists() && QFileInfo(src).canonicalFilePath() != to.canonicalFilePath() && !QFile::remove(dst)) {
-        QFile::remove(temp);
-        fail(ErrPermissionDenied, QStringLiteral("Permission denied"));
-    }
-    if (to.exists() && QFileInfo(src).canonicalFilePath() == to.canonicalFilePath()) {
-        QFile::remove(temp);  // a file copied onto itself stays as it is
-        return;
-    }
-    if (!QFile::rename(temp, dst)) {
-        QFile::remove(temp);
-        fail(ErrPermissionDenied, QStringLiteral("Permission denied"));
-    }
-}
-
 void MkDir(const QString& path) {
     const QString p = QDir::cleanPath(path);
     if (QFileInfo(p).exists()) fail(ErrPathFileAccess, QStringLiteral("Path/File access error"));

@@ -11,7 +11,6 @@ enum FileError : int {
     ErrBadFileName = 52,
     ErrFileNotFound = 53,
     ErrDeviceIO = 57,
-    ErrFileAlreadyExists = 58,
     ErrDiskFull = 61,
     ErrDeviceUnavailable = 68,
     ErrPermissionDenied = 70,
@@ -19,10 +18,6 @@ enum FileError : int {
     ErrPathNotFound = 76,
 };
 
-// Copies a file. Throws 53 when the source is missing, 58 when the target exists and overwrite is
-// false, 76 when the target folder does not exist, 70 when the target cannot be written.
-// A failed copy leaves no partial target behind.
-void CopyFile(const QString& source, const QString& target, bool overwrite = true);
 // Makes one folder. Throws 75 only when an entry of that name exists; other failures carry their own
 // number and the system's reason (76 parent missing, 70 not allowed, 52 bad name, 61 disk full, 57 other).
 void MkDir(const QString& path);
