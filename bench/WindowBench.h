@@ -15,24 +15,7 @@
 #include <memory>
 
 // Every amount column a varied amount, the banks "None".
-
-inline void fillSalaryRows(const TempProgram& program, int teachers) {
-    QStringList columns, values;
-    for (const data::SalaryField& f : data::SalaryFields) {
-        columns << f.column;
-        QString v;
-        if (f.pos == 0) v = "x";
-        else if (f.pos == 1) v = "'Teacher ' || x";
-        else if (f.amount()) v = QStringLiteral("((x * %1) % 97) * 12.5").arg(f.pos + 3);
-        else if (QString(f.box).startsWith("cmb")) v = f.pos == 37 ? "'Mr. '" : "'None'";
-        else v = "'0'";
-        values << v;
-    }
-    program.exec(QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < %1) "
-                                "insert into SP (%2) select %3 from n")
-                     .arg(teachers)
-                     .arg(columns.join(','), values.join(',')));
-}
+inline void fillSalaryRows(const TempProgram& program, int teachers) { program.fillSalaryRows(teachers); }
 
 // The benchmarks run without an event loop: the widgets that an unload or a reload handed to
 // deleteLater() go only here. Call it after each unload (and the load after it), as the program's

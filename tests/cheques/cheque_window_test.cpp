@@ -6,6 +6,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -196,23 +200,68 @@ TEST_F(ChequePrintTest, EditedFiguresPrintFreshWords) {
     }
 }
 
-// The printed cheque keeps its texts as text, on landscape A4, named after the window.
-TEST_F(ChequePrintTest, PrintedPdfShowsPayeeFiguresAndWords) {
+// Printed through the printer object the print dialog returns (only the dialog skipped: "Print to File
+// (PDF)"), the cheque keeps its texts as text, whole (the figures at the top of the range narrowed, not
+// cut), on landscape A4, named after the window; no picture of the window.
+TEST_F(ChequePrintTest, PrintedThroughThePrinterKeepsItsTextsWhole) {
     teacher(1, {{"Name", "Sunil Perera"}, {"BS", 25000}});
     mainWindow();
-    panelButton(&frmMain::cmdCheque);
+    const struct {
+        const char* what;
+        std::function<cheques::Cheque*()> open;
+        const char* title;
+        QStringList texts;
+    } cases[] = {
+        {"salary cheque",
+         [this] {
+             panelButton(&frmMain::cmdCheque);
+             return forms::form<frmCheque>();
+         },
+         "frmCheque",
+         {"Sunil Perera", "2009 December", "2010/03/05", "25,000.00", "***25,000.00",
+          "***Twenty Five Thousand and zero cents*****"}},
+        {"other cheque at the top of the range",
+         [this] {
+             panelButton(&frmMain::cmdOCheque);
+             frmOthCheque* e = forms::form<frmOthCheque>();
+             e->txtName->setText("Nimal Silva");
+             e->txtFAmount->setText("922337203685477.58");
+             click(e->cmdPC);
+             return forms::form<frmCheque1>();
+         },
+         "frmCheque1",
+         {"Nimal Silva", "***922,337,203,685,477.58", "922,337,203,685,477.58", "***Nine Hundred Twenty Two Trillion"}},
+    };
     QTemporaryDir pdfs;
     sys::printer().setPdfFolder(pdfs.path());
-    click(forms::form<frmCheque>()->Command1);
-    ASSERT_EQ(printJobs().size(), 1);
-    const sys::PrintJob& job = printJobs()[0];
-    EXPECT_EQ(job.title, "frmCheque");
-    EXPECT_EQ(job.orientation, sys::Printer::Landscape);
-    const QString text = pdfText(job.pdf);
-    for (const char* s : {"Sunil Perera", "2009 December", "2010/03/05", "25,000.00", "***25,000.00",
-                          "***Twenty Five Thousand and zero cents*****"})
-        EXPECT_TRUE(text.contains(QLatin1String(s))) << s << " in:\n" << text.toStdString();
-    EXPECT_TRUE(pdfInfo(job.pdf).contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sys::printer().clearJobs();
+        cheques::Cheque* q = c.open();
+        click(q->Command1);
+        ASSERT_EQ(printJobs().size(), 1);
+        const sys::PrintJob& job = printJobs()[0];
+        EXPECT_EQ(job.title, c.title);
+        EXPECT_EQ(job.orientation, sys::Printer::Landscape);
+        EXPECT_TRUE(pdfInfo(job.pdf).contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts")));
+        EXPECT_FALSE(pdfFonts(job.pdf).isEmpty());
+        const QString text = pdfText(job.pdf);
+        for (const QString& s : c.texts) EXPECT_TRUE(text.contains(s)) << s.toStdString() << " in:\n" << text.toStdString();
+        // the figures whole, each inside its box on the leaf (a pixel of the window is 15 twips: one's leeway)
+        const std::vector<PdfWord> placed = pdfWords(job.pdf);
+        for (const auto& [box, figures] : {std::pair<forms::Control*, QString>{q->txtValue, q->txtValue->Text()},
+                                           {q->Label4, q->Label4->Caption()}}) {
+            const auto word = std::find_if(placed.begin(), placed.end(), [&](const PdfWord& w) { return w.text == figures; });
+            ASSERT_NE(word, placed.end()) << figures.toStdString() << " in:\n" << text.toStdString();
+            EXPECT_GE(word->box.left(), box->Left() - 15) << figures.toStdString();
+            EXPECT_LE(word->box.right(), box->Left() + box->Width() + 15) << figures.toStdString();
+        }
+        for (const QSize& image : pdfImageSizes(job.pdf)) {
+            EXPECT_LT(image.width(), q->width() / 2);
+            EXPECT_LT(image.height(), q->height() / 2);
+        }
+        click(q->Command2);
+    }
 }
 
 // A job that fails is said (by the printer) and the cheque stays as it was; a second Print prints.

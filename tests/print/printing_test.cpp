@@ -9,21 +9,12 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 
 namespace {
-
-// The images of a PDF file as pdfimages lists them, one line each.
-QStringList pdfImages(const QString& pdf) {
-    QProcess p;
-    p.start("pdfimages", {"-list", pdf});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).mid(2);
-}
 
 report::Layout nameList() {
     using namespace report;
@@ -70,12 +61,9 @@ TEST_F(PrintingTest, PrintedWindowKeepsItsTexts) {
         EXPECT_TRUE(text.contains(QLatin1String(s))) << s << " in:\n" << text.toStdString();
     EXPECT_TRUE(pdfInfo(job.pdf).contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts")));
     // not one picture of the window: an image in the PDF is no more than a control's face
-    const QStringList images = pdfImages(job.pdf);
-    for (const QString& line : images) {
-        const QStringList f = line.simplified().split(u' ');
-        ASSERT_GE(f.size(), 5) << line.toStdString();
-        EXPECT_LT(f[3].toInt(), w->width() / 2) << line.toStdString();
-        EXPECT_LT(f[4].toInt(), w->height() / 2) << line.toStdString();
+    for (const QSize& image : pdfImageSizes(job.pdf)) {
+        EXPECT_LT(image.width(), w->width() / 2);
+        EXPECT_LT(image.height(), w->height() / 2);
     }
 
     // without a job name or orientation: the window's title and the printer's orientation

@@ -57,18 +57,24 @@ protected:
         return b ? b->Text() : QString();
     }
 
-    // "Export to PDF" of a preview, the file dialog answered with a temporary file; the text of its pages
-    // up to lastPage (0: all) as pdftotext reads it, "" when nothing was exported.
-    static QString exportedPdfText(report::PreviewWindow* preview, int lastPage = 0) {
-        QTemporaryDir dir;
-        const QString pdf = dir.path() + "/report.pdf";
+    // "Export to PDF" of a preview, the file dialog answered with pdf; false (failing the test) when
+    // nothing was exported.
+    static bool exportPdf(report::PreviewWindow* preview, const QString& pdf) {
         auto& ask = report::PreviewWindow::pdfFileNameAsker();
         const auto saved = ask;
         ask = [&](QWidget*, const QString&) { return pdf; };
         const bool exported = preview->exportPdf();
         ask = saved;
         EXPECT_TRUE(exported);
-        if (!exported) return {};
+        return exported;
+    }
+
+    // "Export to PDF" of a preview, the file dialog answered with a temporary file; the text of its pages
+    // up to lastPage (0: all) as pdftotext reads it, "" when nothing was exported.
+    static QString exportedPdfText(report::PreviewWindow* preview, int lastPage = 0) {
+        QTemporaryDir dir;
+        const QString pdf = dir.path() + "/report.pdf";
+        if (!exportPdf(preview, pdf)) return {};
         QStringList args{"-layout"};
         if (lastPage > 0) args << "-l" << QString::number(lastPage);
         QProcess p;

@@ -6,7 +6,28 @@
 #include "families/MoneyPass.h"
 #include "platform/db/Connection.h"
 
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+#include <cstdlib>
+
 namespace {
+
+// How many pixels wide the ink of an image is: from its first to its last column holding a pixel
+// far from the background.
+int inkWidth(const QImage& img, const QColor& back) {
+    int first = -1, last = -1;
+    for (int x = 0; x < img.width(); ++x)
+        for (int y = 0; y < img.height(); ++y)
+            if (std::abs(qGray(img.pixel(x, y)) - qGray(back.rgb())) > 64) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    return first < 0 ? 0 : last - first + 1;
+}
 
 class FullDetailsTotalsTest : public FullDetailsTest {
 protected:
@@ -195,4 +216,34 @@ TEST_F(FullDetailsTotalsTest, SecondDatabaseThroughItsOwnSetup) {
     forms::form<frmTotalsOfFile>();
     verifyMsgBoxes();
     EXPECT_FALSE(forms::isLoaded<frmTotalsOfFile>());
+}
+
+// A total too wide for its box shows whole, narrowed: the box holds all the ink the whole text has in
+// the font it is drawn with (a label: the deductions of 20,968,372.27 under "Bank Loan"; a text box).
+TEST_F(FullDetailsTotalsTest, TotalTooWideForItsBoxShowsWhole) {
+    teacher(1, {{"Dedu1", 20968372.27}, {"FAmount", 2096837227.05}});
+    frmFull* f = openFull();
+    const struct {
+        forms::Control* box;
+        QString shown;
+    } cases[] = {{f->Label2, "20968372.27"}, {f->txtFAmount, "2096837227.05"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->Name().toStdString());
+        QWidget* inner = c.box->findChild<QLabel*>();
+        if (!inner) inner = c.box->findChild<QLineEdit*>();
+        ASSERT_TRUE(inner);
+        EXPECT_EQ(qobject_cast<QLabel*>(inner) ? f->Label2->Caption() : f->txtFAmount->Text(), c.shown);
+        // what the box shows inside its frame, against the whole text drawn alone in the same font and colours
+        const int frame = qobject_cast<QLineEdit*>(inner) ? inner->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        const QImage shown = inner->grab(inner->rect().adjusted(frame, frame, -frame, -frame)).toImage();
+        const QColor back = shown.pixelColor(0, 0);
+        QImage whole(shown.width() * 3, shown.height(), QImage::Format_RGB32);
+        whole.fill(back);
+        QPainter p(&whole);
+        p.setFont(inner->font());
+        p.setPen(inner->palette().color(inner->foregroundRole()));
+        p.drawText(whole.rect(), Qt::AlignCenter, c.shown);
+        p.end();
+        EXPECT_NEAR(inkWidth(shown, back), inkWidth(whole, back), 1);
+    }
 }

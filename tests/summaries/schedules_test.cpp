@@ -6,7 +6,11 @@
 #include "platform/sys/Printer.h"
 #include "summaries/Layouts.h"
 
+#include "support/PdfText.h"
+
 #include <QCoreApplication>
+#include <QTemporaryDir>
+#include <map>
 
 using report::Document;
 
@@ -351,6 +355,36 @@ TEST_F(SchedulesWelfareTest, EachPreviewKeepsItsOwnOrientation) {
     QCoreApplication::processEvents();
     ASSERT_EQ(DR1().preview()->print(), sys::PrintResult::Printed);
     EXPECT_EQ(printJobs().last().orientation, sys::Printer::Portrait);
+}
+
+// The sums of the all-details schedule at 1,000 teachers print whole and apart on their row, though
+// their boxes overlap (the right-aligned sums stand 1152 twips apart).
+TEST_F(SchedulesTest, AllDetailsSumsAtAThousandTeachersPrintApart) {
+    program->fillSalaryRows(1000);
+    program->exec("UPDATE SP SET Gurusetha = 2084.93 + (TeaNo = 1) * 7, Dedu1 = 56351.42 + (TeaNo = 1) * 4.13, "
+                  "Dedu2 = 54266.48 + (TeaNo = 1) * 7.13");
+    frmFull* f = openFull();
+    click(f->Option1);
+    click(f->Command23);
+    const Document doc = shown(DR6());
+    ASSERT_FALSE(doc.pages.empty());
+    const QStringList sums = {"2084937.00", "56351424.13", "54266487.13"};
+    const QStringList functions = {"Function18", "Function19", "Function15"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(doc.pages.back().text(functions[i]), sums[i]) << functions[i].toStdString();
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(exportPdf(DR6().preview(), dir.filePath("dr6.pdf")));
+    const int lastPage = int(doc.pages.size());
+    std::map<int, QStringList> rows;  // the last page's words by line
+    for (const PdfWord& w : pdfWords(dir.filePath("dr6.pdf")))
+        if (w.page == lastPage) rows[qRound(w.box.top())] << w.text;
+    bool sumRow = false;
+    for (const auto& [top, words] : rows) {
+        for (const QString& w : words)
+            for (const QString& s : sums) EXPECT_TRUE(!w.contains(s) || w == s) << w.toStdString() << " runs into " << s.toStdString();
+        sumRow = sumRow || (words.contains(sums[0]) && words.contains(sums[1]) && words.contains(sums[2]));
+    }
+    EXPECT_TRUE(sumRow) << "the three sums apart on one line";
 }
 
 // ---- The individual schedule ----

@@ -18,6 +18,25 @@ QString pdfText(const QString& pdf) { return run(QStringLiteral("pdftotext"), {Q
 
 QString pdfInfo(const QString& pdf) { return run(QStringLiteral("pdfinfo"), {pdf}); }
 
+namespace {
+// The lines of a poppler listing below its two heading lines.
+QStringList listed(const QString& tool, const QStringList& args) {
+    return run(tool, args).split(u'\n', Qt::SkipEmptyParts).mid(2);
+}
+}  // namespace
+
+QStringList pdfFonts(const QString& pdf) { return listed(QStringLiteral("pdffonts"), {pdf}); }
+
+std::vector<QSize> pdfImageSizes(const QString& pdf) {
+    std::vector<QSize> out;
+    for (const QString& line : listed(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})) {
+        const QStringList f = line.simplified().split(u' ');  // page num type width height ...
+        EXPECT_GE(f.size(), 5) << line.toStdString();
+        if (f.size() >= 5) out.emplace_back(f[3].toInt(), f[4].toInt());
+    }
+    return out;
+}
+
 std::vector<PdfWord> pdfWords(const QString& pdf) {
     const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     static const QRegularExpression pageOrWord(

@@ -1,5 +1,6 @@
 #include "support/TempProgram.h"
 
+#include "data/SalaryRecord.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/vb/Value.h"
 
@@ -142,4 +143,22 @@ void TempProgram::insertSP(const QVariantMap& values) const {
     }
     if (sqlite3_step(st) != SQLITE_DONE) ADD_FAILURE() << "insertSP: " << sqlite3_errmsg(db.h);
     sqlite3_finalize(st);
+}
+
+void TempProgram::fillSalaryRows(int teachers) const {
+    QStringList columns, values;
+    for (const data::SalaryField& f : data::SalaryFields) {
+        columns << f.column;
+        QString v;
+        if (f.pos == 0) v = "x";
+        else if (f.pos == 1) v = "'Teacher ' || x";
+        else if (f.amount()) v = QStringLiteral("((x * %1) % 97) * 12.5").arg(f.pos + 3);
+        else if (QString(f.box).startsWith("cmb")) v = f.pos == 37 ? "'Mr. '" : "'None'";
+        else v = "'0'";
+        values << v;
+    }
+    exec(QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < %1) "
+                        "insert into SP (%2) select %3 from n")
+             .arg(teachers)
+             .arg(columns.join(','), values.join(',')));
 }

@@ -29,6 +29,8 @@ public:
     // Inserts an SP row: the named columns (any case) take the given values, every other amount 0,
     // the account numbers and PSNo "0", the banks "None", the title "Mr. ", the name empty.
     void insertSP(const QVariantMap& values) const;
+    // Inserts SP rows for teachers 1..n: every amount column a varied amount, the banks "None".
+    void fillSalaryRows(int teachers) const;
 
     // Makes a database file from the delivered SQL at any path (for backups); false on failure.
     static bool createDatabase(const QString& path);

@@ -6,13 +6,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace forms {
 
@@ -20,6 +25,40 @@ namespace {
 Qt::Alignment qtAlign(int a) {
     return a == vbRightJustify ? Qt::AlignRight : a == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft;
 }
+
+// The least horizontal stretch (percent) a text too wide for its box is narrowed to.
+constexpr int kNarrowestStretch = 50;
+
+// Draws the text of w (a control's inner widget) in its control's font, narrowed just enough that
+// needed(font) fits room pixels, down to kNarrowestStretch; the control's font as it is when the text
+// fits, or when fit is false.
+void narrowToFit(QWidget* w, bool fit, int room, const std::function<qreal(const QFont&)>& needed) {
+    QFont f = w->parentWidget()->font();
+    int stretch = 100;
+    if (fit && needed(f) > room) {
+        stretch = std::max(kNarrowestStretch, int(100.0 * room / needed(f)));
+        f.setStretch(stretch);
+        while (stretch > kNarrowestStretch && needed(f) > room) f.setStretch(--stretch);
+    }
+    const int now = w->testAttribute(Qt::WA_SetFont) && w->font().stretch() > 0 ? w->font().stretch() : 100;
+    if (stretch == now) return;
+    QFont own;  // the stretch only: the rest follows the control's font
+    if (stretch != 100) own.setStretch(stretch);
+    w->setFont(own);
+}
+
+// Runs fit before the widget it watches paints: a text is fitted when it is to be seen.
+class BeforePaint : public QObject {
+public:
+    BeforePaint(QWidget* w, std::function<void()> fit) : QObject(w), fit_(std::move(fit)) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) fit_();
+        return false;
+    }
+
+private:
+    std::function<void()> fit_;
+};
 }  // namespace
 
 // ---- Label ----
@@ -29,6 +68,7 @@ Label::Label(QWidget* parent) : Control(parent), label_(new QLabel(this)) {
     label_->setWordWrap(true);
     label_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     setInner(label_);
+    new BeforePaint(label_, [this] { fitCaption(); });
 }
 QString Label::Caption() const { return label_->text(); }
 void Label::setCaption(const QString& c) {
@@ -50,6 +90,13 @@ void Label::setBackStyle(int s) {
 }
 void Label::setWordWrap(bool w) { label_->setWordWrap(w); }
 void Label::setAutoSize(bool a) { autoSize_ = a; }
+void Label::fitCaption() {
+    const QString text = label_->text();
+    const QFontMetricsF fm(font());
+    const bool oneLine = !autoSize_ && !text.contains(u'\n') && label_->height() < 2 * fm.lineSpacing();
+    narrowToFit(label_, oneLine, label_->contentsRect().width(),
+                [&text](const QFont& f) { return QFontMetricsF(f).horizontalAdvance(text); });
+}
 // Mouse releases on a label raise Click (see Control::eventFilter).
 
 // ---- TextBox ----
@@ -63,6 +110,7 @@ TextBox::TextBox(QWidget* parent, bool multiLine) : Control(parent) {
     } else {
         line_ = new QLineEdit(this);
         setInner(line_);
+        new BeforePaint(line_, [this] { fitText(); });
         connect(line_, &QLineEdit::textChanged, this, [this] { editorChanged(); });
     }
 }
@@ -72,6 +120,20 @@ QWidget* TextBox::inputWidget() { return line_ ? static_cast<QWidget*>(line_) : 
 void TextBox::setBorderStyle(int b) {
     if (line_) line_->setFrame(b != 0);
     else plain_->setFrameShape(b != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void TextBox::fitText() {
+    // The room QLineEdit shows its text in: its contents less its text margins. A text too wide for
+    // it starts after QLineEdit's own margin of 2 pixels and is seen whole while its ink ends inside.
+    QStyleOptionFrame opt;
+    opt.initFrom(line_);
+    opt.rect = line_->rect();
+    opt.lineWidth = line_->hasFrame() ? line_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, line_) : 0;
+    const QMargins m = line_->textMargins();
+    const int room = line_->style()->subElementRect(QStyle::SE_LineEditContents, &opt, line_).width() - m.left() -
+                     m.right() - 2;
+    narrowToFit(line_, passwordChar_.isNull(), room,
+                [this](const QFont& f) { return QFontMetricsF(f).tightBoundingRect(line_->text()).right(); });
 }
 
 void TextBox::editorChanged() {

@@ -28,6 +28,7 @@ protected:
     bool clickOnMouseRelease() const override { return true; }
 
 private:
+    void fitCaption();  // before each paint: a one-line caption wider than the label is narrowed
     QLabel* label_;
     int alignment_ = 0, backStyle_ = 0;
     bool autoSize_ = false;
@@ -68,6 +69,7 @@ protected:
     bool defaultKey(QKeyEvent* e, int keyAscii) override;
 
 private:
+    void fitText();  // before each paint: a text wider than the box is narrowed
     void editorChanged();
     void insertTyped(const QString& s);
     QLineEdit* line_ = nullptr;

@@ -98,6 +98,7 @@ public:
     Item at(size_t i) const;
     const ItemStyle& style(size_t i) const { return styles_->list[placed_[i].style]; }
     Item::Kind kind(size_t i) const { return style(i).kind; }
+    QRect rect(size_t i) const { return placed_[i].rect; }
     QString text(size_t i) const;
     // The first item of that control (compared without regard to case), or nullptr. The item stays
     // valid while this page lives unchanged.

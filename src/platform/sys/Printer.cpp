@@ -6,7 +6,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
+#include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWidget>
@@ -18,11 +18,6 @@ namespace {
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kTwipsPerPixel = 15.0;  // a window's pixel on paper
 constexpr double kTwipsPerPoint = kTwipsPerInch / 72.0;
-
-QPageLayout a4(int orientation) {
-    return QPageLayout(QPageSize(QPageSize::A4), orientation == Printer::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0));
-}
 
 QRectF twips(const QRectF& points) {
     return QRectF(points.x() * kTwipsPerPoint, points.y() * kTwipsPerPoint, points.width() * kTwipsPerPoint,
@@ -89,10 +84,17 @@ PrintResult Printer::EndDoc(QWidget* parent) {
             return fail(job.title, QStringLiteral("The window of page %1 was closed before the job was sent.").arg(i + 1));
     const auto windows = job.windows;
     const PagePainter paint = [windows](QPainter& p, int page, const QRectF& printable) {
+        // Recorded as drawing commands, then played on the page: a window rendered straight onto a
+        // printer goes through a pixmap, and its texts and lines would print as one picture.
+        // Playing scales by the device's resolution over the recording's, which the pixel's size in
+        // twips already holds.
+        QPicture drawing;
+        windows[page]->render(&drawing);
         p.save();
         p.translate(printable.topLeft());
-        p.scale(kTwipsPerPixel, kTwipsPerPixel);
-        windows[page]->render(&p);
+        p.scale(kTwipsPerPixel * drawing.logicalDpiX() / p.device()->logicalDpiX(),
+                kTwipsPerPixel * drawing.logicalDpiY() / p.device()->logicalDpiY());
+        p.drawPicture(0, 0, drawing);
         p.restore();
     };
     if (recording_) return record(job.title, job.orientation, int(job.windows.size()), paint, std::move(job.images));
@@ -115,15 +117,14 @@ PrintResult Printer::record(const QString& title, int orientation, int pageCount
     PrintJob job{title, orientation, pageCount, std::move(forms), QString()};
     if (!pdfFolder_.isEmpty()) {
         job.pdf = QDir(pdfFolder_).filePath(QStringLiteral("job%1.pdf").arg(jobs_.size() + 1));
-        QPdfWriter writer(job.pdf);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("Tarvo"));
-        writer.setResolution(1200);
-        writer.setPageLayout(a4(orientation));
-        const QRectF page = twips(writer.pageLayout().fullRect(QPageLayout::Point));
-        QPainter p;
-        if (!p.begin(&writer) || !paintPages(writer, p, 0, pageCount - 1, page, paint) || !p.end())
-            return fail(title, QStringLiteral("The PDF file \"%1\" could not be written.").arg(job.pdf));
+        // The printer as the print dialog leaves it after "Print to File (PDF)", every page chosen.
+        const auto toFile = [&job](QPrinter& qp) {
+            qp.setOutputFormat(QPrinter::PdfFormat);
+            qp.setOutputFileName(job.pdf);
+            return true;
+        };
+        const PrintResult r = printThrough(title, orientation, pageCount, paint, toFile);
+        if (r != PrintResult::Printed) return r;
     }
     jobs_.append(job);
     return PrintResult::Printed;
@@ -131,15 +132,24 @@ PrintResult Printer::record(const QString& title, int orientation, int pageCount
 
 PrintResult Printer::printOnPaper(const QString& title, int orientation, int pageCount, const PagePainter& paint,
                                   QWidget* parent) {
+    const auto ask = [parent, pageCount](QPrinter& qp) {
+        QPrintDialog dialog(&qp, parent);
+        dialog.setMinMax(1, pageCount);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    return printThrough(title, orientation, pageCount, paint, ask);
+}
+
+PrintResult Printer::printThrough(const QString& title, int orientation, int pageCount, const PagePainter& paint,
+                                  const std::function<bool(QPrinter&)>& choose) {
     QPrinter qp(QPrinter::HighResolution);
     qp.setDocName(title);
+    qp.setCreator(QStringLiteral("Tarvo"));
     qp.setPageSize(QPageSize(QPageSize::A4));
     qp.setPageOrientation(orientation == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     qp.setFullPage(true);
     qp.setFromTo(1, pageCount);
-    QPrintDialog dialog(&qp, parent);
-    dialog.setMinMax(1, pageCount);
-    if (dialog.exec() != QDialog::Accepted) return PrintResult::Cancelled;
+    if (!choose(qp)) return PrintResult::Cancelled;
 
     int from = 0, to = pageCount - 1;
     if (qp.printRange() == QPrinter::PageRange && qp.fromPage() > 0) {
@@ -149,8 +159,10 @@ PrintResult Printer::printOnPaper(const QString& title, int orientation, int pag
     const bool toFile = !qp.outputFileName().isEmpty();
     const QString device = toFile ? QStringLiteral("The PDF file \"%1\"").arg(qp.outputFileName())
                                   : QStringLiteral("The printer \"%1\"").arg(qp.printerName());
+    const QString startFailed = toFile ? QStringLiteral(" could not be written.") : QStringLiteral(" could not start the job.");
+    const QString endFailed = toFile ? QStringLiteral(" could not be written.") : QStringLiteral(" could not finish the job.");
     QPainter p;
-    if (!p.begin(&qp)) return fail(title, device + QStringLiteral(" could not start the job."));
+    if (!p.begin(&qp)) return fail(title, device + startFailed);
     QPageLayout layout = qp.pageLayout();
     layout.setUnits(QPageLayout::Point);
     layout.setMode(QPageLayout::StandardMode);
@@ -159,7 +171,7 @@ PrintResult Printer::printOnPaper(const QString& title, int orientation, int pag
     const bool painted = paintPages(qp, p, from, to, printable, paint);
     const bool ended = p.end();
     if (!painted || !ended || qp.printerState() == QPrinter::Error)
-        return fail(title, device + QStringLiteral(" could not finish the job."));
+        return fail(title, device + endFailed);
     return PrintResult::Printed;
 }
 

@@ -5,8 +5,8 @@
 // in a message box), a cancel is silent.
 //
 // In recording mode (tests) nothing reaches a real printer: every job is kept with what it held
-// and the orientation it printed in, and can also be written to a PDF file; the next job can be
-// made to fail.
+// and the orientation it printed in, and can also be printed to a PDF file through the same printer
+// set-up the print dialog would be shown (only the dialog skipped); the next job can be made to fail.
 
 #include <QImage>
 #include <QList>
@@ -17,6 +17,7 @@
 
 class QPainter;
 class QPagedPaintDevice;
+class QPrinter;
 class QWidget;
 
 namespace sys {
@@ -66,8 +67,9 @@ public:
     void clearJobs() { jobs_.clear(); }
     // Recording: the next job fails with this reason (and is not kept).
     void failNextJob(const QString& reason = QStringLiteral("The printer is not ready."));
-    // Recording: every job is also written to a PDF file in this folder (empty: none); the job's
-    // pdf names the file. A folder that cannot be written to fails the job.
+    // Recording: every job is also printed to a PDF file in this folder (empty: none), through the
+    // printer object set up as for the print dialog and left as its "Print to File (PDF)" leaves it;
+    // the job's pdf names the file. A folder that cannot be written to fails the job.
     void setPdfFolder(const QString& folder) { pdfFolder_ = folder; }
     // Forgets the pending pages, the failure to come and the PDF folder.
     void resetRecording();
@@ -78,6 +80,10 @@ private:
                        QList<QImage> forms);
     PrintResult printOnPaper(const QString& title, int orientation, int pageCount, const PagePainter& paint,
                              QWidget* parent);
+    // Sets up an A4 printer for the job, lets choose (the print dialog, or recording's PDF file) pick the
+    // printer and pages, and prints them; cancelled when choose returns false.
+    PrintResult printThrough(const QString& title, int orientation, int pageCount, const PagePainter& paint,
+                             const std::function<bool(QPrinter&)>& choose);
 
     int orientation_ = Portrait;
     bool recording_ = false;
