@@ -33,6 +33,7 @@ struct WindowCase {
     bool readsFull = false;           // its load reads "Full Details", loaded first (with its own box)
     void (*prepare)(const TempProgram&) = nullptr;  // what the window needs in the database first
 };
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
 template <class F> forms::Form* touch() { return forms::form<F>(); }
 

@@ -135,6 +135,7 @@ struct SlipCase {
     const char* window;
     const char* misspelt;
 };
+void PrintTo(const SlipCase& c, std::ostream* os) { *os << c.name; }
 
 template <class F> std::function<void()> load() {
     return [] { forms::form<F>(); };
