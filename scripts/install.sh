@@ -92,12 +92,12 @@ move_build_database() {
     fi
     errors="$(mktemp)"
     rc=0
-    teachers="$("$BUILD/mkdb" --move "$old" "$new" 2>"$errors")" || rc=$?
+    moved="$("$BUILD/mkdb" --move "$old" "$new" 2>"$errors")" || rc=$?
     reason="$(mkdb_reason "$(cat "$errors")" "$old")"
     rm -f "$errors"
     case "$rc" in
       0) rm -f "$build_mdb/salary.lock"
-         echo "$teachers" ;;
+         echo "$moved" ;;
       3) echo "$old holds your $teachers teachers, but another program holds it locked ($reason), so it" \
               "could not be moved to $new. Close the program that has it open, then start ./run.sh" \
               "again. Nothing was installed." >&2

@@ -30,13 +30,14 @@ old_build() {  # an old-style build folder; with a database made from the given 
   echo "$TMP/$1"
 }
 # Holds a database as another program writing to it does, until release_database.
+# Held by another program: EXCLUSIVE keeps readers out too, IMMEDIATE (a write under way) only writers.
 hold_database() {
   rm -f "$TMP/hold.in" "$TMP/hold.out"
   mkfifo "$TMP/hold.in"
   sqlite3 "$1" <"$TMP/hold.in" >"$TMP/hold.out" 2>&1 &
   HOLDER=$!
   exec 6>"$TMP/hold.in"
-  echo "BEGIN EXCLUSIVE; SELECT 'held';" >&6
+  echo "BEGIN ${2:-EXCLUSIVE}; SELECT 'held';" >&6
   for _ in $(seq 100); do grep -q held "$TMP/hold.out" && return 0; sleep 0.1; done
   fail "the database was not held: $(cat "$TMP/hold.out")"
 }
@@ -123,6 +124,7 @@ exec 8>&-
 damaged() { head -c 8192 /dev/urandom >"$1"; }
 refusals=(
   "held|clerk hold||another program holds it locked (database is locked)"
+  "held for writing|clerk write||holds your 2 teachers, but another program holds it locked (database is locked)"
   "damaged|damaged||cannot be read as a database (file is not a database)"
   "dangling link|none|link-missing|is a symbolic link (to $TMP/unmounted/salary.mdb)"
   "link to a database|none|link-file|is a symbolic link (to $TMP/clerk.mdb)"
@@ -150,7 +152,10 @@ for row in "${refusals[@]}"; do
     delivered) "$BUILD/mkdb" "$new_db" "$ROOT/src/data/salary.sql" >/dev/null ;;
   esac
   before="$(cd "$TARVO_HOME" && find . -printf '%p %y %l %s\n' | sort)"
-  [[ "$old" != *hold ]] || hold_database "$old_db"
+  case "$old" in
+    *hold) hold_database "$old_db" ;;
+    *write) hold_database "$old_db" IMMEDIATE ;;
+  esac
   for run in first next; do
     out="$(install_program "$TARVO_HOME" "$build_dir" 2>&1)" && fail "$name, $run run: installed: $out"
     [[ "$out" == *"$said"* ]] || fail "$name, $run run: the message does not say \"$said\": $out"
@@ -159,7 +164,7 @@ for row in "${refusals[@]}"; do
     [ "$(cd "$TARVO_HOME" && find . -printf '%p %y %l %s\n' | sort)" = "$before" ] ||
       fail "$name, $run run: the program folder was written: $(ls -laR "$TARVO_HOME")"
   done
-  [[ "$old" != *hold ]] || release_database
+  [[ "$old" != *hold && "$old" != *write ]] || release_database
   [ "$(md5sum 2>/dev/null <"$old_db" || echo none)" = "$old_state" ] || fail "$name: the build database was changed"
 done
 [ ! -e "$TMP/unmounted" ] || fail "a database was made through the link"
