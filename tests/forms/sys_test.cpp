@@ -45,8 +45,8 @@ TEST_F(Services, ClockIsFixedInTests) {
 
 TEST_F(Services, SettingsRoundTripInTemporaryStore) {
     EXPECT_EQ(sys::GetSetting("Settings", "BackupPath", "none"), "none");
-    sys::SaveSetting("Settings", "BackupPath", "/backups/2010-May.mdb");
-    sys::SaveSetting("Settings", "BackupDate", "2010/05/31");
+    sys::SaveSettings("Settings", {{"BackupPath", "/backups/2010-May.mdb"}});
+    sys::SaveSettings("Settings", {{"BackupDate", "2010/05/31"}});
     EXPECT_EQ(sys::GetSetting("Settings", "BackupPath"), "/backups/2010-May.mdb");
     sys::DeleteSetting("Settings", "BackupPath");
     EXPECT_EQ(sys::GetSetting("Settings", "BackupPath"), "");

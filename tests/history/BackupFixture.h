@@ -33,9 +33,7 @@ protected:
     static QString setting(const QString& key) { return sys::GetSetting("Settings", key, "<absent>"); }
     static QStringList remembered() { return {setting("BackupPath"), setting("BackupDate"), setting("BackupTime")}; }
     static void remember(const QString& path, const QString& date, const QString& time) {
-        sys::SaveSetting("Settings", "BackupPath", path);
-        sys::SaveSetting("Settings", "BackupDate", date);
-        sys::SaveSetting("Settings", "BackupTime", time);
+        sys::SaveSettings("Settings", {{"BackupPath", path}, {"BackupDate", date}, {"BackupTime", time}});
     }
     // Teachers in a backup file ("<not a database>" when it cannot be read).
     static QString teachersIn(const QString& file);

@@ -35,7 +35,7 @@ TEST_F(BackupTest, LoadShowsTheLastBackup) {
         sys::DeleteSetting("Settings");
         const char* keys[] = {"BackupPath", "BackupDate", "BackupTime"};
         for (int i = 0; i < 3; ++i)
-            if (!c.stored[i].isEmpty()) sys::SaveSetting("Settings", keys[i], c.stored[i]);
+            if (!c.stored[i].isEmpty()) sys::SaveSettings("Settings", {{keys[i], c.stored[i]}});
         frmBackup* w = open();
         EXPECT_EQ(QStringList({w->lbl_path->Caption(), w->lbl_lastdate->Caption(), w->lbl_lasttime->Caption()}), c.shown);
         EXPECT_EQ(w->Text1->Text(), "20");

@@ -70,10 +70,6 @@ QString SaveSettings(const QString& section, const QList<std::pair<QString, QStr
     return s->status() == QSettings::AccessError ? unwritable(s->fileName()) : QString();
 }
 
-QString SaveSetting(const QString& section, const QString& key, const QString& value) {
-    return SaveSettings(section, {{key, value}});
-}
-
 void DeleteSetting(const QString& section, const QString& key) {
     auto s = store();
     if (key.isEmpty()) s->remove(section);

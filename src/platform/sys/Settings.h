@@ -15,7 +15,6 @@ QString GetSetting(const QString& section, const QString& key, const QString& de
 // the file ("The settings file /home/clerk/.config/Tarvo/Tarvo.conf cannot be written (Permission
 // denied)."); empty when it was.
 QString SaveSettings(const QString& section, const QList<std::pair<QString, QString>>& values);
-QString SaveSetting(const QString& section, const QString& key, const QString& value);
 // Removes one key, or the whole section when key is empty.
 void DeleteSetting(const QString& section, const QString& key = QString());
 
