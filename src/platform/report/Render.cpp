@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -125,25 +124,32 @@ void keepApart(std::vector<OneLine>& lines) {
 
 // The one-line texts of a page with their rooms, in item order.
 std::vector<OneLine> oneLines(const QPainter& p, const Items& items) {
+    // The metrics of each font of the page, made once: a page's texts take turns among a few fonts.
+    struct Metrics {
+        Font font;
+        QFontMetricsF fm;
+        int spacing;  // as the painter's font metrics give it
+        qreal blank;
+    };
+    std::vector<Metrics> fonts;
+    const auto metricsOf = [&fonts, &p](const Font& font) -> const Metrics& {
+        for (const Metrics& m : fonts)
+            if (m.font == font) return m;
+        const QFont f = qtFont(font);
+        const QFontMetricsF fm(f, p.device());
+        fonts.push_back({font, fm, std::max(1, QFontMetrics(f, p.device()).lineSpacing()), fm.horizontalAdvance(u' ')});
+        return fonts.back();
+    };
     std::vector<OneLine> lines;
-    Font current;
-    std::optional<QFontMetricsF> fm;
-    int spacing = 1;  // as the painter's font metrics give it
     for (size_t i = 0; i < items.size(); ++i) {
         if (items.kind(i) != Item::Text) continue;
         const ItemStyle& st = items.style(i);
-        if (!fm || !(st.font == current)) {
-            current = st.font;
-            const QFont f = qtFont(current);
-            fm.emplace(f, p.device());
-            spacing = std::max(1, QFontMetrics(f, p.device()).lineSpacing());
-        }
+        const Metrics& m = metricsOf(st.font);
         const QRect box = items.rect(i);
-        if (box.height() / spacing > 1) continue;
+        if (box.height() / m.spacing > 1) continue;
         const QString text = items.text(i);
         if (text.isEmpty()) continue;
-        lines.push_back({i, box, st.align, trimmedWidth(*fm, text), fm->horizontalAdvance(u' '),
-                         qreal(box.left()), qreal(box.right() + 1)});
+        lines.push_back({i, box, st.align, trimmedWidth(m.fm, text), m.blank, qreal(box.left()), qreal(box.right() + 1)});
     }
     keepApart(lines);
     std::sort(lines.begin(), lines.end(), [](const OneLine& a, const OneLine& b) { return a.item < b.item; });
