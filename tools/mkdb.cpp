@@ -8,15 +8,15 @@
 #include <sqlite3.h>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <csignal>
-#include <cstdlib>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -291,9 +291,6 @@ int makeDatabase(const fs::path& db, const char* sqlFile) {
     return 0;
 }
 
-}  // namespace
-
-namespace {
 int run(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--teachers") == 0) return printTeachers(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "--move") == 0) return moveDatabase(argv[2], argv[3]);

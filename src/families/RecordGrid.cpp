@@ -22,7 +22,7 @@ constexpr int HeadedColumns = 40;
 const std::pair<int, double> Widths[] = {{9, 900}, {21, 1200}, {22, 1200}};
 
 // The salary rows with their columns in the order of the boxes and headings, each found by its name,
-// then any other columns of the table; a column the table lacks shows empty.
+// then any other columns of the table; a column the table lacks shows empty (and the pick says it).
 class SalaryOrderRows : public vb::RowSource {
 public:
     explicit SalaryOrderRows(const db::Recordset& rs) : rows_(rs) {
@@ -196,7 +196,10 @@ void RecordGrid::RecordPick() {
     figures::LiveTotals::OneOverflowMessage oneMessage;
     for (const data::SalaryField& f : data::SalaryFields)
         steps.take(QStringLiteral("copying \"%1\"").arg(QLatin1String(f.gridHeading)),
-                   [&] { forms::setTextOf(salaryBox(*target, f), g->ColumnText(f.pos)); });
+                   [&] {
+                       (void)rs.Fields(QString::fromLatin1(f.column));  // a column the table lacks fails its step
+                       forms::setTextOf(salaryBox(*target, f), g->ColumnText(f.pos));
+                   });
     if (s.afterCopy) steps.take(QStringLiteral("finishing the copy"), [&] { s.afterCopy(*target); });
     steps.take(QStringLiteral("formatting the amounts"), [&] { runMoneyPass(*target, s.pass()); });
     steps.take(QStringLiteral("emptying the name search"), [&] { Text2->setText(QString()); });

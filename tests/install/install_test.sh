@@ -131,7 +131,7 @@ out="$(install_program "$TARVO_HOME" "$build_dir")" || fail "install after an ol
   fail "the move was not said: $out"
 cmp "$TARVO_HOME/mdb/salary.mdb" "$TMP/clerk.mdb" || fail "the moved database differs"
 [ "$(teachers "$build_dir/mdb/salary.mdb")" = 0 ] || fail "the build folder has no new empty database"
-[ ! -e "$build_dir/mdb/salary.lock" ] && [ ! -e "$TARVO_HOME/mdb/salary.mdb.tmp" ] || fail "files left behind"
+[ ! -e "$build_dir/mdb/salary.lock" ] && [ "$(ls -A "$TARVO_HOME/mdb")" = salary.mdb ] || fail "files left behind"
 out="$(install_program "$TARVO_HOME" "$build_dir")" || fail "install after the move: $out"
 [[ "$out" != *Moved* ]] || fail "moved twice: $out"
 cmp "$TARVO_HOME/mdb/salary.mdb" "$TMP/clerk.mdb" || fail "the install after the move changed the database"
@@ -257,7 +257,7 @@ kill -CONT "$holder"
 touch "$TMP/holder.done"
 wait "$holder"
 wait "$installer" || fail "install after a stopped holder: $(cat "$TMP/stopped.out")"
-grep -q "stopped: process $holder (bash" "$TMP/stopped.out" || fail "the stopped holder was not named: $(cat "$TMP/stopped.out")"
+grep -q "stopped: process $holder (.*install_test.sh" "$TMP/stopped.out" || fail "the stopped holder was not named: $(cat "$TMP/stopped.out")"
 grep -q "It has finished; going on." "$TMP/stopped.out" || fail "the wait did not end: $(cat "$TMP/stopped.out")"
 
 # A move killed at a moment (as a power cut would stop it) leaves the teachers in the build folder's
