@@ -8,15 +8,16 @@ PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libsqlite3-dev libgtest-
 PACKAGE_LOCK_WAIT=300
 PACKAGE_LOCKS=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock)
 
-# Prints "PID (NAME)" of a process holding one of the package locks; fails when none is held.
-package_lock_holder() {
+# Prints "PID (NAME)" of a process holding a lock (flock or fcntl) on one of the files given; fails
+# when none is held. Processes waiting for a lock ("->" in /proc/locks) do not hold it.
+lock_holder() {
   local f dev id pid
-  for f in "${PACKAGE_LOCKS[@]}"; do
+  for f in "$@"; do
     [ -e "$f" ] || continue
     # /proc/locks names a locked file as MAJOR:MINOR:INODE of its file system, in hex (at least two digits).
     dev="$(stat -c %d "$f")"
     id="$(printf '%02x:%02x:%s' $(((dev >> 8) & 0xfff)) $(((dev & 0xff) | ((dev >> 12) & 0xfff00))) "$(stat -c %i "$f")")"
-    pid="$(awk -v id="$id" '{ for (i = 2; i <= NF; i++) if ($i == id) { print $(i - 1); exit } }' /proc/locks)"
+    pid="$(awk -v id="$id" '$2 != "->" { for (i = 2; i <= NF; i++) if ($i == id) { print $(i - 1); exit } }' /proc/locks)"
     if [ -n "$pid" ]; then
       echo "$pid ($(cat "/proc/$pid/comm" 2>/dev/null || echo "?"))"
       return 0
@@ -24,6 +25,9 @@ package_lock_holder() {
   done
   return 1
 }
+
+# Prints "PID (NAME)" of a process holding one of the package locks; fails when none is held.
+package_lock_holder() { lock_holder "${PACKAGE_LOCKS[@]}"; }
 
 # Waits, saying so, until no package lock is held or the time (SECONDS) reaches the deadline given.
 wait_for_package_lock() {
@@ -80,18 +84,59 @@ install_missing() {
   fi
 }
 
-# One build and install at a time in the build folder: a second run.sh or test.sh waits here, saying so.
-# The lock goes with the file descriptor BUILD_LOCK_FD; BUILD_LOCK names another lock file.
+# Prints "PID (COMMAND)" of the process that holds the build lock file $1 open: of those that have it
+# open, the one started first, leaving out their children (which inherit it) and the process $2 with
+# what it started. Fails when there is none.
+build_lock_holder() {
+  local lock="$1" me="$2" pid p held=" " others=() top="" first=""
+  for pid in $(find /proc/[0-9]*/fd -maxdepth 1 -lname "$(realpath "$lock")" 2>/dev/null | cut -d/ -f3 | sort -un); do
+    held+="$pid "
+  done
+  ppid_of() { awk '/^PPid:/ { print $2 }' "/proc/$1/status" 2>/dev/null; }
+  for pid in $held; do
+    [[ "$held" != *" $(ppid_of "$pid") "* ]] || continue
+    p="$pid"
+    while [ -n "$p" ] && [ "$p" -gt 1 ] && [ "$p" != "$me" ]; do p="$(ppid_of "$p")"; done
+    [ "$p" != "$me" ] || continue
+    others+=("$pid")
+  done
+  for pid in "${others[@]}"; do
+    # Field 22 of /proc/PID/stat: the time it started (the name before it may hold blanks).
+    p="$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | awk '{ print $20 }')"
+    [ -n "$p" ] || continue
+    if [ -z "$top" ] || [ "$p" -lt "$first" ]; then top="$pid" first="$p"; fi
+  done
+  [ -n "$top" ] || return 1
+  echo "$top ($(tr '\0' ' ' <"/proc/$top/cmdline" 2>/dev/null | cut -c1-80 | sed 's/ *$//'))"
+}
+
+# One build and install at a time in the build folder: a second run.sh or test.sh waits here, naming
+# the process that holds the lock, and saying so again when that process is stopped (Ctrl+Z in its
+# terminal) or another one holds it. The lock goes with the file descriptor BUILD_LOCK_FD;
+# BUILD_LOCK names another lock file.
 lock_build() {
-  local lock="${BUILD_LOCK:-$BUILD/build.lock}"
+  local lock="${BUILD_LOCK:-$BUILD/build.lock}" holder said="" pid me="$BASHPID"
   mkdir -p "$(dirname "$lock")"
   exec {BUILD_LOCK_FD}>>"$lock"
-  if ! flock -n "$BUILD_LOCK_FD"; then
-    echo "Another ./run.sh or ./test.sh is building or installing in $(dirname "$lock");" \
-         "waiting for it to finish ..."
-    flock "$BUILD_LOCK_FD"
-    echo "It has finished; going on."
-  fi
+  flock -n "$BUILD_LOCK_FD" && return 0
+  while true; do
+    holder="$(build_lock_holder "$lock" "$me")" || holder="unknown"
+    pid="${holder%% *}"
+    [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" != T ] || holder="$holder, stopped"
+    if [ "$holder" != "$said" ]; then
+      if [[ "$holder" == *", stopped" ]]; then
+        echo "Another ./run.sh or ./test.sh is building or installing in $(dirname "$lock"), but it is" \
+             "stopped: process $holder (Ctrl+Z in its terminal stops it). Type \"fg\" in that terminal to let" \
+             "it go on. Waiting for it ..."
+      else
+        echo "Another ./run.sh or ./test.sh is building or installing in $(dirname "$lock") (process" \
+             "$holder); waiting for it to finish ..."
+      fi
+      said="$holder"
+    fi
+    flock -w 2 "$BUILD_LOCK_FD" && break
+  done
+  echo "It has finished; going on."
 }
 
 unlock_build() {

@@ -1,23 +1,46 @@
 # Shared by run.sh and the install test (after scripts/common.sh): the program folder outside the
 # source and build trees, where the program runs and its database lives.
 
+# Whether a program folder is allowed: outside the source tree, where "git clean -xdf" or a new clone
+# would take the clerk's data with it. Both sides are compared with their links resolved.
+outside_source() {
+  local folder root
+  folder="$(realpath -m "$1")"
+  root="$(realpath -m "$ROOT")"
+  [[ "$folder/" != "$root/"* ]]
+}
+
+# A program folder to suggest in place of a refused one: the first of the candidates given, then
+# ~/Tarvo and ~/Tarvo-data, that would be accepted.
+accepted_example() {
+  local candidate
+  for candidate in "$@" "$HOME/Tarvo" "$HOME/Tarvo-data" "$(dirname "$(realpath -m "$ROOT")")/Tarvo-data"; do
+    [[ "$candidate" == /* ]] && outside_source "$candidate" && { echo "$candidate"; return 0; }
+  done
+  echo "/path/to/folder"
+}
+
 # The program folder: TARVO_HOME, or ~/Tarvo. TARVO_HOME must be an absolute path: a relative one, or
 # a quoted "~" that the shell did not expand, would put the clerk's data wherever run.sh was started.
 program_folder() {
   local folder="${TARVO_HOME:-${HOME:?}/Tarvo}"
   if [[ "$folder" != /* ]]; then
-    local example="$PWD/$folder"
-    [[ "$folder" != "~" && "$folder" != "~/"* ]] || example="$HOME${folder:1}"
+    local meant="$PWD/$folder"
+    [[ "$folder" != "~" && "$folder" != "~/"* ]] || meant="$HOME${folder:1}"
     echo "TARVO_HOME=$folder is not an absolute path (a \"~\" inside quotes is not expanded):" \
-         "write the whole path, starting with \"/\", for example TARVO_HOME=$example ./run.sh" >&2
+         "write the whole path, starting with \"/\", for example" \
+         "TARVO_HOME=$(accepted_example "$(realpath -m "$meant")") ./run.sh" >&2
     return 1
   fi
   folder="$(realpath -m "$folder")"
-  # Inside the source tree, "git clean -xdf" or a new clone would take the clerk's data with it.
-  if [[ "$folder/" == "$ROOT/"* ]]; then
+  if ! outside_source "$folder"; then
+    local clone=""
+    # The default folder inside the clone: the clone itself stands where the program folder goes.
+    [ -n "${TARVO_HOME:-}" ] ||
+      clone=" (or keep $folder for the program by cloning the source into a folder outside it, such as $HOME/src/tarvo)"
     echo "The program folder $folder is inside the source folder $ROOT, where cleaning the source" \
-         "would delete your data: name a folder outside it, for example TARVO_HOME=$HOME/Tarvo ./run.sh" \
-         "(or clone the source somewhere else than $folder)." >&2
+         "would delete your data: name a folder outside it, for example" \
+         "TARVO_HOME=$(accepted_example) ./run.sh$clone." >&2
     return 1
   fi
   echo "$folder"
@@ -31,9 +54,23 @@ mkdb_reason() {
 }
 
 # Nothing but a plain file at the program folder's database path: a link (even one whose target is
-# missing) or anything else there is never replaced, so the install stops before writing anything.
+# missing) or anything else there is never replaced, so the install stops before writing anything. The
+# program folder and its mdb folder may be links to folders, but not links to nothing.
 check_database_path() {
-  local new="$1/mdb/salary.mdb"
+  local new="$1/mdb/salary.mdb" folder
+  for folder in "$1" "$1/mdb"; do
+    if [ -L "$folder" ] && [ ! -e "$folder" ]; then
+      echo "$folder is a symbolic link to $(readlink "$folder"), which does not exist; nothing was" \
+           "installed. If that folder is on a disk that is not mounted, mount it; if the link is no longer" \
+           "needed, remove it (rm $(printf %q "$folder")). Then start ./run.sh again." >&2
+      return 1
+    fi
+    if [ -e "$folder" ] && [ ! -d "$folder" ]; then
+      echo "$folder is not a folder; the install never replaces it, so nothing was installed." \
+           "Move it away, then start ./run.sh again." >&2
+      return 1
+    fi
+  done
   if [ -L "$new" ]; then
     echo "$new is a symbolic link (to $(readlink "$new")); the install never replaces it, so nothing was" \
          "installed. If your database is on a disk that is not mounted, mount it; to keep the program" \
@@ -45,6 +82,28 @@ check_database_path() {
          "Move it away, then start ./run.sh again." >&2
     return 1
   fi
+}
+
+# When the build folder's database ($1, with $2 teachers) and the program folder's ($3) are both there.
+# While both hold teachers this is said at every run: the program works on the program folder's, and the
+# build folder's must not be forgotten (deleting build/ would take it); the run goes on. While the
+# program folder's holds none, as an earlier install left it, the run stops so the program never
+# starts on an empty database.
+say_database_pair() {
+  local old="$1" old_teachers="$2" new="$3" new_teachers
+  new_teachers="$("$BUILD/mkdb" --teachers "$new" 2>/dev/null)" || return 0
+  if [ "$new_teachers" = 0 ]; then
+    echo "$new holds no teachers, but $old holds $old_teachers. To work on those, close the program, then" \
+         "move them there: mv -f $(printf %q "$old") $(printf %q "$new"). If they are not yours, delete" \
+         "them: rm $(printf %q "$old"). Then start ./run.sh again." >&2
+    return 1
+  fi
+  echo "Two databases hold teachers: $new ($new_teachers teachers), which the program uses, and" \
+       "$old ($old_teachers teachers), left in the build folder, which deleting the build folder would" \
+       "delete. If $old holds teachers that are not in $new, keep it outside the build folder" \
+       "(mv $(printf %q "$old") $(printf %q "${new%.mdb}-from-build.mdb")) and take them from there;" \
+       "if it holds nothing of yours, delete it: rm $(printf %q "$old"). This is said at every" \
+       "./run.sh until then." >&2
 }
 
 # Before the program folder had a database, run.sh started the program from the build folder and the
@@ -62,13 +121,9 @@ move_build_database() {
   reason="$(mkdb_reason "$(cat "$errors")" "$old")"
   rm -f "$errors"
   if [ -e "$new" ]; then
-    # An empty database there while the build folder's holds teachers: as an earlier install left it.
     [ "$rc" -eq 0 ] && [ "$teachers" -gt 0 ] || return 0
-    [ "$("$BUILD/mkdb" --teachers "$new" 2>/dev/null)" = 0 ] || return 0
-    echo "$new holds no teachers, but $old holds $teachers. To work on those, close the program, then" \
-         "move them there: mv -f $(printf %q "$old") $(printf %q "$new"). If they are not yours, delete" \
-         "them: rm $(printf %q "$old"). Then start ./run.sh again." >&2
-    return 1
+    say_database_pair "$old" "$teachers" "$new"
+    return
   fi
   case "$rc" in
     0) [ "$teachers" -gt 0 ] || return 0 ;;
@@ -102,7 +157,11 @@ move_build_database() {
               "could not be moved to $new. Close the program that has it open, then start ./run.sh" \
               "again. Nothing was installed." >&2
          exit 1 ;;
-      *) echo "Could not move $old to $new ($reason); it is left where it was. Nothing was installed." >&2
+      *) [ "$rc" -le 128 ] || reason="mkdb was stopped by signal $((rc - 128))${reason:+: $reason}"
+         echo "Could not move $old to $new (${reason:-no reason given}); it is left where it was." \
+              "Nothing was installed." >&2
+         # Put in place by this move before it stopped, or by another install meanwhile.
+         [ ! -f "$new" ] || say_database_pair "$old" "$teachers" "$new" || true
          exit 1 ;;
     esac
   )" || return 1

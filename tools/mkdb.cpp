@@ -2,17 +2,22 @@
 // With --teachers, prints how many teachers (rows of SP) a database holds instead.
 // With --move, moves a database to a path where nothing is yet and prints how many teachers it held.
 // A database another program holds locked is waited for, as the program itself waits, a few seconds.
+// Each run writes its new file under a name of its own beside the target, so two runs into one folder
+// never take each other's file; one left by a run that was stopped is removed by the next.
 // Exit status: 0 done, 1 failed (the reason on stderr), 2 usage, 3 the database is held by another program.
 #include <sqlite3.h>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -69,6 +74,109 @@ bool placeNew(const fs::path& from, const fs::path& to) {
     return true;
 }
 
+// A file of this run beside the target, locked while the run lives: "<folder>/.<name>.XXXXXX.part".
+// Files of that pattern that no running mkdb holds were left by one that was stopped, and go.
+class TempFile {
+public:
+    explicit TempFile(const fs::path& target) {
+        const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+        const std::string prefix = "." + target.filename().string() + ".";
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (name.rfind(prefix, 0) != 0) continue;
+            if (name.ends_with(".part-journal")) {  // SQLite's journal of a file made by a run that was stopped
+                const fs::path part = folder / name.substr(0, name.size() - 8);
+                if (!fs::exists(fs::symlink_status(part, ec))) ::unlink(it->path().c_str());
+                ec.clear();
+                continue;
+            }
+            if (!name.ends_with(".part")) continue;
+            const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+            if (fd < 0) continue;
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(it->path().c_str());
+            ::close(fd);
+        }
+        for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+            std::string name = (folder / (prefix + "XXXXXX.part")).string();
+            const int fd = ::mkostemps(name.data(), 5, O_CLOEXEC);
+            if (fd < 0) return;
+            struct stat mine {}, there {};
+            // Another run may have taken it for a left-over between its making and its locking.
+            if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &mine) == 0 && ::stat(name.c_str(), &there) == 0 &&
+                mine.st_ino == there.st_ino && mine.st_dev == there.st_dev) {
+                fd_ = fd;
+                path_ = name;
+            } else {
+                ::close(fd);
+            }
+        }
+    }
+    ~TempFile() {
+        if (!path_.empty()) ::unlink(path_.c_str());  // nothing once renamed into place
+        if (fd_ >= 0) ::close(fd_);
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    bool made() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+    const fs::path& path() const { return path_; }
+    // Renames it onto the target only while nothing is there (EEXIST otherwise).
+    bool placeAt(const fs::path& target) {
+        if (!placeNew(path_, target)) return false;
+        path_.clear();
+        return true;
+    }
+
+private:
+    int fd_ = -1;
+    fs::path path_;
+};
+
+// The folders of path's parent that do not exist yet are made; those made are removed again unless
+// keep() was called, so a failure leaves nothing behind.
+class MadeFolders {
+public:
+    bool make(const fs::path& target, std::error_code& ec) {
+        fs::path folder = target.parent_path();
+        std::vector<fs::path> missing;
+        for (fs::path p = folder; !p.empty() && !fs::exists(fs::symlink_status(p, ec)); p = p.parent_path()) {
+            missing.push_back(p);
+            if (p == p.parent_path()) break;
+        }
+        ec.clear();
+        if (folder.empty()) return true;
+        fs::create_directories(folder, ec);
+        if (ec) return false;
+        made_ = std::move(missing);
+        return true;
+    }
+    void keep() { made_.clear(); }
+    ~MadeFolders() {
+        for (const fs::path& p : made_) ::rmdir(p.c_str());  // innermost first; only while empty
+    }
+
+private:
+    std::vector<fs::path> made_;
+};
+
+// A test names a moment ("made": the new file complete, not yet in place; "placed": a moved database in
+// place, the old file not yet removed) at which mkdb is killed, as a power cut or a kill there would stop it
+// (TARVO_MKDB_KILL_AT=MOMENT), or waits (TARVO_MKDB_PAUSE_AT=MOMENT:FILE: FILE.waiting is made, and the
+// move goes on once FILE exists).
+void stopHereWhenAsked(const char* moment) {
+    if (const char* at = std::getenv("TARVO_MKDB_KILL_AT"); at && std::strcmp(at, moment) == 0) {
+        std::fprintf(stderr, "killed at \"%s\" as TARVO_MKDB_KILL_AT asked\n", moment);
+        std::raise(SIGKILL);
+    }
+    const char* pause = std::getenv("TARVO_MKDB_PAUSE_AT");
+    const std::string prefix = std::string(moment) + ":";
+    if (!pause || std::strncmp(pause, prefix.c_str(), prefix.size()) != 0) return;
+    const std::string go = pause + prefix.size();
+    std::ofstream(go + ".waiting").put('\n');
+    while (::access(go.c_str(), F_OK) != 0) ::usleep(20000);
+}
+
 int printTeachers(const char* path) {
     Database db(path);
     long long n = 0;
@@ -86,7 +194,7 @@ bool syncPath(const fs::path& p, int flags) {
 
 // Copies the database's bytes through SQLite's own handle: opening and closing the file another way
 // would let go of the lock this process holds on it.
-bool copyBytes(sqlite3* h, const fs::path& to, mode_t mode) {
+bool copyBytes(sqlite3* h, int fd, mode_t mode) {
     sqlite3_file* file = nullptr;
     sqlite3_int64 size = 0;
     if (sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
@@ -94,8 +202,7 @@ bool copyBytes(sqlite3* h, const fs::path& to, mode_t mode) {
         errno = EIO;
         return false;
     }
-    const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0) return false;
+    if (::fchmod(fd, mode) != 0) return false;
     std::vector<char> buffer(1 << 16);
     bool ok = true;
     for (sqlite3_int64 at = 0; ok && at < size;) {
@@ -109,11 +216,7 @@ bool copyBytes(sqlite3* h, const fs::path& to, mode_t mode) {
         }
         at += n;
     }
-    ok = ok && ::fsync(fd) == 0;
-    const int why = errno;
-    ::close(fd);
-    errno = why;
-    return ok;
+    return ok && ::fsync(fd) == 0;
 }
 
 // Moves a database while holding its write lock, so no other program changes it meanwhile: a complete
@@ -123,31 +226,30 @@ int moveDatabase(const char* from, const char* to) {
     long long n = 0;
     if (!db.open() || !db.exec("BEGIN IMMEDIATE") || !db.countTeachers(n)) return db.fail();
     const fs::path target = to;
-    fs::path tmp = target;
-    tmp += ".tmp";
     struct stat old {};
     if (::stat(from, &old) != 0) return failed(from, std::strerror(errno));
     std::error_code ec;
-    if (target.has_parent_path() && !fs::create_directories(target.parent_path(), ec) && ec)
-        return failed(to, ec.message().c_str());
-    fs::remove(tmp, ec);  // left by a move that was stopped
-    if (!copyBytes(db.h, tmp, old.st_mode & 0777)) {
-        const int why = errno;
-        fs::remove(tmp, ec);
-        return failed(to, std::strerror(why));
-    }
+    MadeFolders folders;
+    if (!folders.make(target, ec)) return failed(to, ec.message().c_str());
+    TempFile tmp(target);
+    if (!tmp.made()) return failed(to, std::strerror(errno));
+    if (!copyBytes(db.h, tmp.fd(), old.st_mode & 0777)) return failed(to, std::strerror(errno));
     const struct timespec times[2] = {old.st_atim, old.st_mtim};
-    ::utimensat(AT_FDCWD, tmp.c_str(), times, 0);
-    if (!placeNew(tmp, target)) {
-        const int why = errno;
-        fs::remove(tmp, ec);
-        return failed(to, why == EEXIST ? "something is already there" : std::strerror(why));
-    }
+    ::futimens(tmp.fd(), times);
+    stopHereWhenAsked("made");
+    if (!tmp.placeAt(target))
+        return failed(to, errno == EEXIST ? "something is already there" : std::strerror(errno));
+    folders.keep();
+    stopHereWhenAsked("placed");
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     if (!syncPath(folder, O_RDONLY | O_DIRECTORY) || ::unlink(from) != 0) {
         const int why = errno;
-        fs::remove(target, ec);  // the old one stays the only one
-        return failed(from, std::strerror(why));
+        // The old one stays the only one; when the copy cannot be taken back either, both are said.
+        if (::unlink(to) == 0) return failed(from, std::strerror(why));
+        const std::string both = std::string(std::strerror(why)) + "; the copy at " + to +
+                                 " is in place and could not be removed (" + std::strerror(errno) +
+                                 "), so both files hold the " + std::to_string(n) + " teachers";
+        return failed(from, both.c_str());
     }
     db.exec("ROLLBACK");
     std::printf("%lld\n", n);
@@ -164,37 +266,32 @@ int makeDatabase(const fs::path& db, const char* sqlFile) {
     if (!in) return failed(sqlFile, "cannot be read");
     std::stringstream sql;
     sql << in.rdbuf();
-    if (db.has_parent_path()) fs::create_directories(db.parent_path());
-    fs::path tmp = db;
-    tmp += ".tmp";
-    fs::remove(tmp);
+    MadeFolders folders;
+    if (!folders.make(db, ec)) return failed(db.c_str(), ec.message().c_str());
+    TempFile tmp(db);
+    if (!tmp.made()) return failed(db.c_str(), std::strerror(errno));
     sqlite3* h = nullptr;
-    if (sqlite3_open(tmp.c_str(), &h) != SQLITE_OK) {
+    if (sqlite3_open(tmp.path().c_str(), &h) != SQLITE_OK) {
         sqlite3_close(h);
-        return failed(tmp.c_str(), "cannot be created");
+        return failed(tmp.path().c_str(), "cannot be created");
     }
     char* err = nullptr;
     if (sqlite3_exec(h, sql.str().c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
         failed(sqlFile, err ? err : "error");
         sqlite3_free(err);
         sqlite3_close(h);
-        fs::remove(tmp);
         return Failed;
     }
     sqlite3_close(h);
+    stopHereWhenAsked("made");
     // Put in place only where nothing has appeared meanwhile.
-    if (!placeNew(tmp, db)) {
-        const int why = errno;
-        fs::remove(tmp);
-        return why == EEXIST ? 0 : failed(db.c_str(), std::strerror(why));
-    }
+    if (!tmp.placeAt(db)) return errno == EEXIST ? 0 : failed(db.c_str(), std::strerror(errno));
+    folders.keep();
     std::printf("mkdb: made %s\n", db.c_str());
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--teachers") == 0) return printTeachers(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "--move") == 0) return moveDatabase(argv[2], argv[3]);
     if (argc != 3 || argv[1][0] == '-') {
@@ -203,4 +300,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     return makeDatabase(argv[1], argv[2]);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {  // said as a reason, never as a crash
+        std::fprintf(stderr, "mkdb: %s\n", e.what());
+        return Failed;
+    }
 }

@@ -156,11 +156,24 @@ bool salaryRowTexts(const db::Recordset& rs, QStringList* texts, QString* proble
     QStringList out;
     out.reserve(SalaryFieldCount);
     try {
-        if (rs.Fields().Count() < SalaryFieldCount) {
-            *problem = QStringLiteral("the table has fewer than %1 columns").arg(SalaryFieldCount);
+        // Each box by its column's name, wherever the column stands in the table.
+        std::array<int, SalaryFieldCount> at{};
+        const db::FieldList fields = rs.Fields();
+        QStringList missing;
+        for (const SalaryField& f : SalaryFields) {
+            at[size_t(f.pos)] = -1;
+            for (int i = 0; i < fields.Count(); ++i)
+                if (fields.Item(i).Name().compare(QLatin1String(f.column), Qt::CaseInsensitive) == 0) {
+                    at[size_t(f.pos)] = i;
+                    break;
+                }
+            if (at[size_t(f.pos)] < 0) missing << QString::fromLatin1(f.column);
+        }
+        if (!missing.isEmpty()) {
+            *problem = QStringLiteral("the table SP has no column %1").arg(missing.join(QStringLiteral(", ")));
             return false;
         }
-        for (const SalaryField& f : SalaryFields) out << cellText(f, rs.Fields(f.pos).Value());
+        for (const SalaryField& f : SalaryFields) out << cellText(f, rs.Fields(at[size_t(f.pos)]).Value());
     } catch (const vb::Error& e) {  // a closed record set, or no current row
         *problem = e.description();
         return false;

@@ -1,6 +1,7 @@
 #pragma once
-// One teacher's salary row of table SP: the 46 columns in position order, the box of the record screens
-// that shows each, and the code lists of the five list columns.
+// One teacher's salary row of table SP: the 46 columns in the delivered table's order (each read and
+// written by its name), the box of the record screens that shows each, and the code lists of the five
+// list columns.
 
 #include <QString>
 #include <QStringList>
@@ -47,9 +48,10 @@ const QStringList& viewerLoanBankList();
 // ignored for A to Z only (as the database compares), nothing trimmed.
 bool inBankList(const QStringList& list, const QString& text);
 
-// The current row of rs as the 46 texts the boxes show: numbers as general number text, text as stored;
-// a column without a value (Null), a number column holding no number and a value without text give an
-// empty text. Returns false, with a sentence for the user in *problem, when there is no current row or
-// the row has fewer than 46 columns; the texts are then incomplete and must not be shown.
+// The current row of rs as the 46 texts the boxes show, each column found by its name wherever it stands:
+// numbers as general number text, text as stored; a column without a value (Null), a number column
+// holding no number and a value without text give an empty text. Returns false, with a sentence for the
+// user in *problem, when there is no current row or a column is missing (named); the texts are then
+// incomplete and must not be shown.
 bool salaryRowTexts(const db::Recordset& rs, QStringList* texts, QString* problem);
 }  // namespace data

@@ -21,6 +21,41 @@ const char* const LoadQuery = "select * from SP ORDER BY SP.TeaNo;";
 constexpr int HeadedColumns = 40;
 const std::pair<int, double> Widths[] = {{9, 900}, {21, 1200}, {22, 1200}};
 
+// The salary rows with their columns in the order of the boxes and headings, each found by its name,
+// then any other columns of the table; a column the table lacks shows empty (and the pick says it).
+class SalaryOrderRows : public vb::RowSource {
+public:
+    explicit SalaryOrderRows(const db::Recordset& rs) : rows_(rs) {
+        const QStringList stored = rows_.columns();
+        QList<bool> taken(stored.size(), false);
+        for (const data::SalaryField& f : data::SalaryFields) {
+            const auto at = std::find_if(stored.begin(), stored.end(), [&](const QString& name) {
+                return name.compare(QLatin1String(f.column), Qt::CaseInsensitive) == 0;
+            });
+            const int i = at == stored.end() ? -1 : int(at - stored.begin());
+            if (i >= 0) taken[i] = true;
+            names_ << (i >= 0 ? stored[i] : QString::fromLatin1(f.column));
+            from_ << i;
+        }
+        for (int i = 0; i < int(stored.size()); ++i)
+            if (!taken[i]) {
+                names_ << stored[i];
+                from_ << i;
+            }
+    }
+    QStringList columns() const override { return names_; }
+    int rowCount() const override { return rows_.rowCount(); }
+    vb::Value value(int row, int column) const override {
+        const int i = from_.value(column, -1);
+        return i < 0 ? vb::Value::null() : rows_.value(row, i);
+    }
+
+private:
+    db::RecordsetRows rows_;
+    QStringList names_;
+    QList<int> from_;
+};
+
 // The pick's steps: one that fails is passed over and the pick goes on with the next; at the end the
 // steps that failed are said in one box.
 class PickSteps {
@@ -81,7 +116,7 @@ void RecordGrid::Form_Load() {
         setup().openConnection(con);
         prepare(rs);
         rs.Open(QString::fromLatin1(LoadQuery), con, db::adOpenDynamic, db::adLockPessimistic, -1);
-        g->setDataSource(std::make_shared<db::RecordsetRows>(rs));
+        g->setDataSource(std::make_shared<SalaryOrderRows>(rs));
     } catch (const vb::Error& e) {
         rs = db::Recordset();
         forms::report({.what = QStringLiteral("The salary records could not be read."), .why = e.description(),
@@ -137,7 +172,7 @@ void RecordGrid::search(const QString& sql) {
     }
     if (rs.State() != db::adStateClosed) rs.Close();
     rs = next;
-    grid()->setDataSource(std::make_shared<db::RecordsetRows>(rs));
+    grid()->setDataSource(std::make_shared<SalaryOrderRows>(rs));
 }
 
 void RecordGrid::RecordPick() {
@@ -161,7 +196,10 @@ void RecordGrid::RecordPick() {
     figures::LiveTotals::OneOverflowMessage oneMessage;
     for (const data::SalaryField& f : data::SalaryFields)
         steps.take(QStringLiteral("copying \"%1\"").arg(QLatin1String(f.gridHeading)),
-                   [&] { forms::setTextOf(salaryBox(*target, f), g->ColumnText(f.pos)); });
+                   [&] {
+                       (void)rs.Fields(QString::fromLatin1(f.column));  // a column the table lacks fails its step
+                       forms::setTextOf(salaryBox(*target, f), g->ColumnText(f.pos));
+                   });
     if (s.afterCopy) steps.take(QStringLiteral("finishing the copy"), [&] { s.afterCopy(*target); });
     steps.take(QStringLiteral("formatting the amounts"), [&] { runMoneyPass(*target, s.pass()); });
     steps.take(QStringLiteral("emptying the name search"), [&] { Text2->setText(QString()); });

@@ -13,8 +13,8 @@ namespace records {
 // std::logic_error naming both.
 forms::Control* salaryBox(const forms::Form& w, const data::SalaryField& f);
 
-// Writes the 46 texts into the boxes of window w by position (a combo takes its text whether or not it
-// is in its list). Every write that changes a box raises its Change.
+// Writes the 46 texts (in the order of data::SalaryFields) into the boxes of window w (a combo takes its
+// text whether or not it is in its list). Every write that changes a box raises its Change.
 void showSalaryTexts(forms::Form& w, const QStringList& texts);
 
 // Shows the current row of rs in w's boxes when the whole row can be shown. Otherwise says why in a

@@ -115,12 +115,17 @@ std::variant<frmMain11::Opened, forms::Failure> frmMain11::openFile(const QStrin
     };
     const forms::Failure invalid{.what = QStringLiteral("Invalid Database File"), .title = QStringLiteral("Error"),
                                  .icon = forms::vbInformation};
-    // A file another program holds, or one that takes too long to read, is said as such; any other failure
-    // to read it means it is not one of ours.
+    // A file another program holds, one with an unfinished change, or one that takes too long to read, is
+    // said as such; any other failure to read it means it is not one of ours.
     auto unreadable = [&](const vb::Error& e) {
         if (e.number() == db::ErrFileInUse)
             return refuse(QStringLiteral("The backup file \"%1\" is in use by another program.\n"
                                          "Close that program, then choose the file again.").arg(path));
+        if (e.number() == db::ErrUnfinishedChange)
+            return refuse(QStringLiteral("The backup file \"%1\" cannot be read: a change to it was never finished, and "
+                                         "its journal \"%1-journal\" beside it is needed to undo that change, which "
+                                         "the viewer, reading only, never does.\nKeep the two files together.")
+                              .arg(path));
         if (e.number() == db::ErrTimeLimit)
             return refuse(QStringLiteral("Reading the backup file \"%1\" took longer than %2 seconds and was stopped.")
                               .arg(path).arg(history::BackupTimeLimit));

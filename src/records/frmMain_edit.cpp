@@ -145,7 +145,7 @@ bool teacherNumberAccepted(frmMain& w, Mode mode) {
     }
     int others = rowsWithNumber(w, n);
     if (mode == Mode::Edit) {
-        const vb::Value own = w.rs.Fields(0).Value();
+        const vb::Value own = w.rs.Fields(QStringLiteral("TeaNo")).Value();
         if (!own.isNull() && own.toDouble() == double(n)) --others;
     }
     if (others > 0) {
@@ -350,7 +350,7 @@ void frmMain::cmdSave_Click() {
     if (!banksConfirmed(*this)) return;
 
     try {
-        for (const data::SalaryField& f : data::SalaryFields) rs.Fields(f.pos).setValue(vb::Value(boxText(*this, f)));
+        for (const data::SalaryField& f : data::SalaryFields) rs.Fields(QString::fromLatin1(f.column)).setValue(vb::Value(boxText(*this, f)));
         rs.Update();
     } catch (const vb::Error& e) {
         // Nothing half-written: drop the assigned fields; a new row stays pending for the next attempt.

@@ -38,7 +38,8 @@ TEST(DeliveredDatabase, MadeWhenAbsentWithItsSingleRows) {
         {"select count(*) from Emptab", "0"},
     };
     for (const auto& c : cases) EXPECT_EQ(firstValue(db, c.sql), c.expected) << c.sql;
-    EXPECT_FALSE(QFile::exists(db + ".tmp"));
+    EXPECT_EQ(QDir(dir.filePath("mdb")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"salary.mdb"});
 }
 
 TEST(DeliveredDatabase, ExistingFileIsLeftAsItIs) {

@@ -345,9 +345,11 @@ TEST_F(GridTest, FailedPickStepIsSaid) {
     program->exec("alter table SP drop column BLTot");
     click(w->cmdView);
     frmView* v = forms::form<frmView>();
-    ASSERT_EQ(v->DG1->ColumnCount(), 45);
+    ASSERT_EQ(v->DG1->ColumnCount(), 46);
+    EXPECT_EQ(gridColumn(v->DG1, 45), QStringList({"", ""}));  // shown empty
     type(v->Text2, "Kamala");
-    expectMsgBox("The picked record was not copied in full.\ncopying \"BLTot\": Subscript out of range\n"
+    expectMsgBox("The picked record was not copied in full.\ncopying \"BLTot\": Item cannot be found in the collection "
+                 "corresponding to the requested name or ordinal.\n"
                  "What could not be copied keeps its earlier text.",
                  forms::vbExclamation, "Salary Database");
     dblClickRow(v->DG1, 0);

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <sqlite3.h>
+#include <sqlite3.h>
 
 using namespace forms;
 
@@ -256,6 +257,35 @@ TEST_F(HistoryViewerTest, FilesThatCannotBeShown) {
     // A load not started by "Load File" (the history grid's pick) opens the held file again.
     EXPECT_EQ(forms::form<frmMain11>()->txtTeaNo->Text(), "3");
     EXPECT_EQ(forms::form<frmMain11>()->lblMonth->Caption(), "November");
+}
+
+// A backup with a change never finished, its journal beside it (a copy taken while a change was being
+// written): said as such, and neither file is changed.
+TEST_F(HistoryViewerTest, UnfinishedChangeIsSaidAsSuch) {
+    teacher(3, {{"BS", 100}});
+    const QString source = backup("source.db", "2009", "November");
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(source.toUtf8().constData(), &writer), SQLITE_OK);
+    // A change larger than the writer's cache: part of it is written into the file before the commit.
+    ASSERT_EQ(sqlite3_exec(writer,
+                           "PRAGMA cache_size = 2; BEGIN; INSERT INTO SP (TeaNo, Name) WITH RECURSIVE n(i) AS "
+                           "(SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) SELECT i, 'Teacher ' || i FROM n",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const QString file = at("2009-Unfinished.mdb");
+    ASSERT_TRUE(QFile::copy(source, file));
+    ASSERT_TRUE(QFile::copy(source + "-journal", file + "-journal"));
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+    const QByteArray before = digest(file), journal = digest(file + "-journal");
+    expectMsgBox("The backup file \"" + file + "\" cannot be read: a change to it was never finished, and its journal \"" +
+                     file + "-journal\" beside it is needed to undo that change, which the viewer, reading only, never "
+                     "does.\nKeep the two files together.",
+                 vbOKOnly + vbExclamation, "Error");
+    EXPECT_EQ(load("2009-Unfinished.mdb"), nullptr);
+    verifyMsgBoxes();
+    EXPECT_EQ(digest(file), before);
+    EXPECT_EQ(digest(file + "-journal"), journal);
 }
 
 // A good backup that another program holds locked is said to be in use, not to be invalid, once the file

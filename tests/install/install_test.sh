@@ -15,16 +15,17 @@ unset TARVO_HOME
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 teachers() { "$BUILD/mkdb" --teachers "$1"; }
-# A database as the clerk leaves it: the delivered one with teachers.
+# A database as the clerk leaves it: the delivered one with teachers (2, or as many as given).
 clerk_database() {
-  { cat "$ROOT/src/data/salary.sql"; echo "INSERT INTO SP (TeaNo, Name) VALUES (1, 'Teacher 1'), (2, 'Teacher 2');"; } \
-    >"$TMP/clerk.sql"
+  { cat "$ROOT/src/data/salary.sql"
+    for i in $(seq "${2:-2}"); do echo "INSERT INTO SP (TeaNo, Name) VALUES ($i, 'Teacher $i');"; done; } >"$TMP/clerk.sql"
   "$BUILD/mkdb" "$1" "$TMP/clerk.sql" >/dev/null
 }
 old_build() {  # an old-style build folder; with a database made from the given SQL when one is named
   mkdir -p "$TMP/$1/mdb"
   case "${2:-}" in
     clerk) clerk_database "$TMP/$1/mdb/salary.mdb" ;;
+    clerk3) clerk_database "$TMP/$1/mdb/salary.mdb" 3 ;;
     delivered) "$BUILD/mkdb" "$TMP/$1/mdb/salary.mdb" "$ROOT/src/data/salary.sql" >/dev/null ;;
   esac
   echo "$TMP/$1"
@@ -64,6 +65,31 @@ done
 [[ "$(cd "$TMP" && TARVO_HOME="~/Tarvo" program_folder 2>&1)" == *"TARVO_HOME=$HOME/Tarvo ./run.sh"* ]] ||
   fail "the example for ~/Tarvo is not the home folder's"
 
+# Every refusal suggests a folder that is accepted when used as it says, from where it was refused.
+# Each row: what, the clone's folder, the folder run.sh is started in, TARVO_HOME ("-": not set).
+mkdir -p "$TMP/user/Tarvo" "$TMP/real/clone" "$TMP/real/work"
+ln -s "$TMP/real" "$TMP/via"
+suggestions=(
+  "relative, started in the clone|$ROOT|$ROOT|relhome"
+  "relative, started elsewhere|$ROOT|$TMP|elsewhere"
+  "quoted ~|$ROOT|$TMP|~/Tarvo"
+  "inside the clone|$ROOT|$TMP|$ROOT/build/program"
+  "default, the clone made into ~/Tarvo|$TMP/user/Tarvo|$TMP|-"
+  "default, the clone is the home folder|$TMP/user|$TMP|-"
+  "relative, in a clone made into ~/Tarvo|$TMP/user/Tarvo|$TMP/user/Tarvo|data"
+  "inside the clone reached through a link|$TMP/via/clone|$TMP|$TMP/real/clone/data"
+  "inside the clone, it reached without the link|$TMP/real/clone|$TMP|$TMP/via/clone/data"
+)
+for row in "${suggestions[@]}"; do
+  IFS='|' read -r name clone start home <<<"$row"
+  out="$(cd "$start" && ROOT="$clone" && { [ "$home" = - ] && unset TARVO_HOME || export TARVO_HOME="$home"; } &&
+         program_folder 2>&1)" && fail "$name: TARVO_HOME=$home was taken: $out"
+  suggested="$(grep -o 'TARVO_HOME=[^ ]* ./run.sh' <<<"$out" | head -1 | sed 's/^TARVO_HOME=//; s/ .\/run.sh$//')"
+  [ -n "$suggested" ] || fail "$name: no folder suggested: $out"
+  taken="$(cd "$start" && ROOT="$clone" TARVO_HOME="$suggested" program_folder 2>&1)" ||
+    fail "$name: the suggested TARVO_HOME=$suggested is refused: $taken"
+done
+
 # First install: the executable and the delivered database, nothing moved.
 export TARVO_HOME="$TMP/program"
 out="$(install_program "$(program_folder)" "$(old_build none)")" || fail "first install: $out"
@@ -81,7 +107,11 @@ cmp "$TARVO_HOME/mdb/salary.mdb" "$TMP/clerk.mdb" || fail "the second install ch
 # An old build folder with teachers beside a program folder that has its database: both left alone.
 build_dir="$(old_build other clerk)"
 cp "$build_dir/mdb/salary.mdb" "$TMP/other.mdb"
-out="$(install_program "$TARVO_HOME" "$build_dir")" || fail "install beside an old build: $out"
+for run in first next; do
+  out="$(install_program "$TARVO_HOME" "$build_dir" 2>&1)" || fail "install beside an old build, $run run: $out"
+  [[ "$out" == *"Two databases hold teachers: $TARVO_HOME/mdb/salary.mdb (2 teachers)"*"$build_dir/mdb/salary.mdb (2 teachers)"*"rm $build_dir/mdb/salary.mdb"* ]] ||
+    fail "install beside an old build with teachers, $run run: not said: $out"
+done
 cmp "$build_dir/mdb/salary.mdb" "$TMP/other.mdb" || fail "the build database was touched"
 cmp "$TARVO_HOME/mdb/salary.mdb" "$TMP/clerk.mdb" || fail "the program database was touched"
 
@@ -101,7 +131,7 @@ out="$(install_program "$TARVO_HOME" "$build_dir")" || fail "install after an ol
   fail "the move was not said: $out"
 cmp "$TARVO_HOME/mdb/salary.mdb" "$TMP/clerk.mdb" || fail "the moved database differs"
 [ "$(teachers "$build_dir/mdb/salary.mdb")" = 0 ] || fail "the build folder has no new empty database"
-[ ! -e "$build_dir/mdb/salary.lock" ] && [ ! -e "$TARVO_HOME/mdb/salary.mdb.tmp" ] || fail "files left behind"
+[ ! -e "$build_dir/mdb/salary.lock" ] && [ "$(ls -A "$TARVO_HOME/mdb")" = salary.mdb ] || fail "files left behind"
 out="$(install_program "$TARVO_HOME" "$build_dir")" || fail "install after the move: $out"
 [[ "$out" != *Moved* ]] || fail "moved twice: $out"
 cmp "$TARVO_HOME/mdb/salary.mdb" "$TMP/clerk.mdb" || fail "the install after the move changed the database"
@@ -129,6 +159,7 @@ refusals=(
   "dangling link|none|link-missing|is a symbolic link (to $TMP/unmounted/salary.mdb)"
   "link to a database|none|link-file|is a symbolic link (to $TMP/clerk.mdb)"
   "folder|none|folder|is not a plain file"
+  "mdb folder a dangling link|none|mdb-link-missing|mdb is a symbolic link to $TMP/unmounted-mdb, which does not exist"
   "empty program database|clerk|delivered|holds no teachers, but"
 )
 n=0
@@ -149,6 +180,9 @@ for row in "${refusals[@]}"; do
     link-missing) ln -s "$TMP/unmounted/salary.mdb" "$new_db" ;;
     link-file) ln -s "$TMP/clerk.mdb" "$new_db" ;;
     folder) mkdir "$new_db" ;;
+    mdb-link-missing) rmdir "$TARVO_HOME/mdb"
+                      ln -s "$TMP/unmounted-mdb" "$TARVO_HOME/mdb"
+                      new_db="$TARVO_HOME/mdb" ;;
     delivered) "$BUILD/mkdb" "$new_db" "$ROOT/src/data/salary.sql" >/dev/null ;;
   esac
   before="$(cd "$TARVO_HOME" && find . -printf '%p %y %l %s\n' | sort)"
@@ -161,13 +195,14 @@ for row in "${refusals[@]}"; do
     [[ "$out" == *"$said"* ]] || fail "$name, $run run: the message does not say \"$said\": $out"
     [[ -n "$new" || "$out" == *"$old_db"* ]] || fail "$name, $run run: the message does not name $old_db: $out"
     [[ -z "$new" || "$out" == *"$new_db"* ]] || fail "$name, $run run: the message does not name $new_db: $out"
+    [[ "$out" != *terminate* ]] || fail "$name, $run run: a crash: $out"
     [ "$(cd "$TARVO_HOME" && find . -printf '%p %y %l %s\n' | sort)" = "$before" ] ||
       fail "$name, $run run: the program folder was written: $(ls -laR "$TARVO_HOME")"
   done
   [[ "$old" != *hold && "$old" != *write ]] || release_database
   [ "$(md5sum 2>/dev/null <"$old_db" || echo none)" = "$old_state" ] || fail "$name: the build database was changed"
 done
-[ ! -e "$TMP/unmounted" ] || fail "a database was made through the link"
+[ ! -e "$TMP/unmounted" ] && [ ! -e "$TMP/unmounted-mdb" ] || fail "a database was made through the link"
 
 # The held database of the table, once let go, moves at the next run.
 export TARVO_HOME="$TMP/refused1"
@@ -207,5 +242,94 @@ wait "$two" || fail "the second of two installs: $(cat "$TMP/two.out")"
 [ "$(cat "$TMP/one.out" "$TMP/two.out" | grep -c "Moved your database (2 teachers)")" = 1 ] ||
   fail "two installs did not move the database once: $(cat "$TMP/one.out" "$TMP/two.out")"
 cmp "$TARVO_HOME/mdb/salary.mdb" "$TMP/clerk.mdb" || fail "the database of two installs differs"
+
+# A build that another ./run.sh holds, stopped (Ctrl+Z): the waiting install names it, and goes on once
+# it has finished.
+export TARVO_HOME="$TMP/stopped"
+( exec 7>>"$BUILD_LOCK"; flock 7; touch "$TMP/holder.locked"; while [ ! -e "$TMP/holder.done" ]; do sleep 0.1; done ) &
+holder=$!
+for _ in $(seq 100); do [ -e "$TMP/holder.locked" ] && break; sleep 0.1; done
+kill -STOP "$holder"
+install_program "$TARVO_HOME" "$(old_build old-stopped)" >"$TMP/stopped.out" 2>&1 &
+installer=$!
+for _ in $(seq 100); do grep -qs "stopped: process $holder (" "$TMP/stopped.out" && break; sleep 0.1; done
+kill -CONT "$holder"
+touch "$TMP/holder.done"
+wait "$holder"
+wait "$installer" || fail "install after a stopped holder: $(cat "$TMP/stopped.out")"
+grep -q "stopped: process $holder (.*install_test.sh" "$TMP/stopped.out" || fail "the stopped holder was not named: $(cat "$TMP/stopped.out")"
+grep -q "It has finished; going on." "$TMP/stopped.out" || fail "the wait did not end: $(cat "$TMP/stopped.out")"
+
+# A move killed at a moment (as a power cut would stop it) leaves the teachers in the build folder's
+# database, or in both with a message at the run that was stopped and at every later one.
+# Each row: the moment, what the next run says, what every later run says.
+kills=(
+  "made|Moved your database (2 teachers)|"
+  "placed|Two databases hold teachers: \$TARVO_HOME/mdb/salary.mdb (2 teachers)|Two databases hold teachers"
+)
+for row in "${kills[@]}"; do
+  IFS='|' read -r moment said later <<<"$row"
+  export TARVO_HOME="$TMP/killed-$moment"
+  said="${said//\$TARVO_HOME/$TARVO_HOME}"
+  build_dir="$(old_build "old-killed-$moment" clerk)"
+  out="$(TARVO_MKDB_KILL_AT="$moment" install_program "$TARVO_HOME" "$build_dir" 2>&1)" &&
+    fail "killed at $moment: the install went on: $out"
+  [[ "$out" == *"mkdb was stopped by signal 9: killed at \"$moment\""* ]] || fail "killed at $moment: not said: $out"
+  cmp "$build_dir/mdb/salary.mdb" "$TMP/clerk.mdb" || fail "killed at $moment: the build database changed"
+  for run in next later; do
+    out="$(install_program "$TARVO_HOME" "$build_dir" 2>&1)" || fail "killed at $moment, $run run: $out"
+    [[ "$out" == *"$said"* ]] || fail "killed at $moment, $run run: does not say \"$said\": $out"
+    said="$later"
+  done
+  cmp "$TARVO_HOME/mdb/salary.mdb" "$TMP/clerk.mdb" || fail "killed at $moment: the program database differs"
+  [ -z "$(ls -A "$TARVO_HOME/mdb" | grep -v '^salary.mdb$')" ] || fail "killed at $moment: left: $(ls -A "$TARVO_HOME/mdb")"
+done
+
+# Two clones installing into one program folder at once, the one's new file made before the other's,
+# and put in place first: every teacher stays whole in one place, and what each says is true.
+# Each row: the clone that goes first, the second (an old clone with 2 or 3 teachers, or a fresh one),
+# the teachers each database holds after (program folder, first clone's, second's), what each says.
+together=(
+  "clerk|clerk3|2 0 3|Moved your database (2 teachers)|Two databases hold teachers"
+  "clerk|none|2 0 -|Moved your database (2 teachers)|"
+  "none|clerk3|0 - 3||holds no teachers, but"
+)
+n=0
+for row in "${together[@]}"; do
+  IFS='|' read -r first second held first_says second_says <<<"$row"
+  n=$((n + 1))
+  export TARVO_HOME="$TMP/together$n"
+  one_dir="$(old_build "together$n-one" "$first")"
+  two_dir="$(old_build "together$n-two" "$second")"
+  TARVO_MKDB_PAUSE_AT="made:$TMP/go$n-one" install_program "$TARVO_HOME" "$one_dir" >"$TMP/one.out" 2>&1 &
+  one=$!
+  for _ in $(seq 100); do [ -e "$TMP/go$n-one.waiting" ] && break; sleep 0.1; done
+  BUILD_LOCK="$TMP/other-clone.lock" TARVO_MKDB_PAUSE_AT="made:$TMP/go$n-two" \
+    install_program "$TARVO_HOME" "$two_dir" >"$TMP/two.out" 2>&1 &
+  two=$!
+  for _ in $(seq 100); do [ -e "$TMP/go$n-two.waiting" ] && break; sleep 0.1; done
+  [ -e "$TMP/go$n-one.waiting" ] && [ -e "$TMP/go$n-two.waiting" ] ||
+    fail "together $n: the two did not both make their file: $(cat "$TMP/one.out" "$TMP/two.out")"
+  touch "$TMP/go$n-one"
+  wait "$one" || fail "together $n: the first install: $(cat "$TMP/one.out")"
+  touch "$TMP/go$n-two"
+  wait "$two" || true
+  got="$(for db in "$TARVO_HOME" "$one_dir" "$two_dir"; do
+           [ -f "$db/mdb/salary.mdb" ] && teachers "$db/mdb/salary.mdb" || echo -; done | xargs)"
+  [ "$got" = "$held" ] || fail "together $n: teachers $got, not $held: $(cat "$TMP/one.out" "$TMP/two.out")"
+  [ -z "$first_says" ] || grep -q "$first_says" "$TMP/one.out" || fail "together $n: the first does not say \"$first_says\": $(cat "$TMP/one.out")"
+  [ -z "$second_says" ] || grep -q "$second_says" "$TMP/two.out" ||
+    fail "together $n: the second does not say \"$second_says\": $(cat "$TMP/two.out")"
+  ! grep -q "Moved" "$TMP/two.out" || fail "together $n: the second says it moved: $(cat "$TMP/two.out")"
+done
+
+# A move that fails (here a file size limit stops the copy) leaves nothing in the program folder.
+export TARVO_HOME="$TMP/unwritten/program"
+build_dir="$(old_build old-unwritten clerk)"
+out="$( (trap '' XFSZ; ulimit -f 1; install_program "$TARVO_HOME" "$build_dir") 2>&1)" && fail "a failed copy installed: $out"
+[[ "$out" == *"Could not move $build_dir/mdb/salary.mdb to $TARVO_HOME/mdb/salary.mdb ("*"File too large)"* ]] ||
+  fail "the failed copy was not said: $out"
+[ ! -e "$TMP/unwritten" ] || fail "a failed move left: $(find "$TMP/unwritten")"
+cmp "$build_dir/mdb/salary.mdb" "$TMP/clerk.mdb" || fail "a failed move changed the build database"
 
 echo "install: all cases passed"

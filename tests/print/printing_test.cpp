@@ -3,10 +3,11 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Report.h"
 #include "support/PdfText.h"
-#include "support/QtMessages.h"
 #include "support/WindowTest.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -105,14 +106,20 @@ TEST_F(PrintingTest, FailedJobIsSaidAndNothingPrinted) {
         verifyMsgBoxes();
         EXPECT_TRUE(printJobs().isEmpty());
 
-        sys::printer().setPdfFolder(tmp.filePath("no-such-folder"));
-        expectMsgBoxContaining("could not be written.");
-        {
-            ExpectQtWarning unwritable("QPainter::begin(): Returned false");  // Qt says it too
-            EXPECT_EQ(c.print(), sys::PrintResult::Failed);
+        // "Print to File (PDF)" into a folder that does not exist, and into a file that fails while it is
+        // written (a full disk: the job's file leads to /dev/full).
+        QDir(tmp.path()).mkpath("full");
+        QFile::remove(tmp.filePath("full/job1.pdf"));
+        ASSERT_TRUE(QFile::link("/dev/full", tmp.filePath("full/job1.pdf")));
+        for (const char* folder : {"no-such-folder", "full"}) {
+            sys::printer().setPdfFolder(tmp.filePath(folder));
+            expectMsgBox("The print job \"" + c.job + "\" failed.\nThe PDF file \"" + tmp.filePath(folder) +
+                             "/job1.pdf\" could not be written.",
+                         forms::vbExclamation, "Print");
+            EXPECT_EQ(c.print(), sys::PrintResult::Failed) << folder;
+            verifyMsgBoxes();
+            EXPECT_TRUE(printJobs().isEmpty());
         }
-        verifyMsgBoxes();
-        EXPECT_TRUE(printJobs().isEmpty());
         sys::printer().setPdfFolder(QString());
 
         EXPECT_EQ(c.print(), sys::PrintResult::Printed) << "only the one job failed";

@@ -18,8 +18,8 @@ TEST_F(MainWindowTest, StoredValuesShownAsStored) {
     EXPECT_EQ(w->cmbBank->ListIndex(), -1);
 }
 
-// The position, not the name, decides which box shows a column.
-TEST_F(MainWindowTest, ColumnsGoToBoxesByPosition) {
+// The name, not the position, decides which box shows a column.
+TEST_F(MainWindowTest, ColumnsGoToBoxesByName) {
     teacher(1, {{"BS", 100}, {"CoLe", 20}, {"Name", "Perera"}});
     QStringList columns;
     for (const data::SalaryField& f : data::SalaryFields) columns << f.column;
@@ -28,8 +28,8 @@ TEST_F(MainWindowTest, ColumnsGoToBoxesByPosition) {
     program->exec("create table SP as select " + columns.join(',') + " from SPold");
     frmMain* w = open();
     EXPECT_EQ(w->txtName->Text(), "Perera");
-    EXPECT_EQ(w->txtBS->Text(), "20.00");
-    EXPECT_EQ(w->txtCoLE->Text(), "100.00");
+    EXPECT_EQ(w->txtBS->Text(), "100.00");
+    EXPECT_EQ(w->txtCoLE->Text(), "20.00");
     EXPECT_EQ(w->txtTotal->Text(), "120.00");
 }
 

@@ -116,7 +116,13 @@ void Connection::Open(const ConnectionString& connectionString, const QString&, 
     }
     if (rc != SQLITE_OK) {
         const QString why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        const int extended = db ? sqlite3_extended_errcode(db) : rc;
         sqlite3_close_v2(db);
+        if (extended == SQLITE_READONLY_ROLLBACK)
+            fail(ErrUnfinishedChange, QStringLiteral("The database file %1 holds a change that was never finished; its "
+                                                     "journal %2 is needed to undo it, which opening the file only to "
+                                                     "read cannot do.")
+                                          .arg(quoted(path), quoted(path + QStringLiteral("-journal"))));
         if (rc == SQLITE_NOTADB) fail(vb::ErrDatabase, QStringLiteral("Unrecognized database format %1.").arg(quoted(path)));
         if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
             fail(ErrFileInUse, QStringLiteral("The database file %1 is in use by another program.").arg(quoted(path)));

@@ -24,6 +24,7 @@ enum DbErrorNumber : int {
     ErrObjectOpen = 3705,           // operation not allowed while open
     ErrConnectionNotUsable = 3709,  // no open connection for the operation
     ErrFileInUse = 3045,            // another program holds the file locked
+    ErrUnfinishedChange = 3046,     // opened only to read, but a change left unfinished must be undone first
     ErrTimeLimit = -2147217871,     // a statement ran past the connection's time limit and was stopped
 };
 

@@ -3,6 +3,8 @@
 #include "platform/vb/Value.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -36,6 +38,17 @@ bool paintPages(QPagedPaintDevice& dev, QPainter& p, int from, int to, const QRe
         p.restore();
     }
     return true;
+}
+// Writes the file from onto to (made or emptied first); false when a read or a write fails.
+bool copyWhole(const QString& from, const QString& to) {
+    QFile in(from), out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    char buffer[1 << 16];
+    for (qint64 n; (n = in.read(buffer, sizeof buffer)) != 0;)
+        if (n < 0 || out.write(buffer, n) != n) return false;
+    if (!out.flush()) return false;
+    out.close();
+    return out.error() == QFileDevice::NoError;
 }
 }  // namespace
 
@@ -156,11 +169,20 @@ PrintResult Printer::printThrough(const QString& title, int orientation, int pag
         from = qp.fromPage() - 1;
         to = std::min(pageCount, qp.toPage()) - 1;
     }
-    const bool toFile = !qp.outputFileName().isEmpty();
-    const QString device = toFile ? QStringLiteral("The PDF file \"%1\"").arg(qp.outputFileName())
+    const QString chosenFile = qp.outputFileName();
+    const bool toFile = !chosenFile.isEmpty();
+    const QString device = toFile ? QStringLiteral("The PDF file \"%1\"").arg(chosenFile)
                                   : QStringLiteral("The printer \"%1\"").arg(qp.printerName());
     const QString startFailed = toFile ? QStringLiteral(" could not be written.") : QStringLiteral(" could not start the job.");
     const QString endFailed = toFile ? QStringLiteral(" could not be written.") : QStringLiteral(" could not finish the job.");
+    // The PDF engine does not tell a file that fails while it is written (a full disk): the document is
+    // made in a file of its own first, then written to the chosen file here, where every failure shows.
+    QTemporaryFile made(QDir::temp().filePath(QStringLiteral("tarvo-XXXXXX.pdf")));
+    if (toFile) {
+        if (!made.open()) return fail(title, device + startFailed);
+        made.close();
+        qp.setOutputFileName(made.fileName());
+    }
     QPainter p;
     if (!p.begin(&qp)) return fail(title, device + startFailed);
     QPageLayout layout = qp.pageLayout();
@@ -172,6 +194,7 @@ PrintResult Printer::printThrough(const QString& title, int orientation, int pag
     const bool ended = p.end();
     if (!painted || !ended || qp.printerState() == QPrinter::Error)
         return fail(title, device + endFailed);
+    if (toFile && !copyWhole(made.fileName(), chosenFile)) return fail(title, device + endFailed);
     return PrintResult::Printed;
 }
 
