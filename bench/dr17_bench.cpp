@@ -45,7 +45,7 @@ void fillSP() {
 }
 
 void fillLetterhead() {
-    auto set = [](const char* s, const char* c, const QString& t) { DR17().Sections(s).Controls(c).setCaption(t); };
+    auto set = [](const char* s, const char* c, const QString& t) { DR17().control({s, c}).setCaption(t); };
     set("Section2", "Label48", "Green Hill College");
     set("Section2", "Label49", "No. 12, Temple Road, Kandy");
     set("Section2", "Label50", "Tel: No :   081-2223344");
@@ -56,7 +56,7 @@ void fillLetterhead() {
     QImage logo(240, 240, QImage::Format_RGB32);
     logo.fill(Qt::darkBlue);
     logo.save(program->folder() + "/logo.png");
-    DR17().Sections("Section2").Controls("Image1").setPicture(program->folder() + "/logo.png");
+    DR17().control({"Section2", "Image1"}).setPicture(program->folder() + "/logo.png");
 }
 
 void BM_DR17_Bind(benchmark::State& state) {

@@ -1,10 +1,12 @@
 // Makes the delivered database from its SQL text, only when nothing is at its path yet.
 // With --teachers, prints how many teachers (rows of SP) a database holds instead.
 // With --move, moves a database to a path where nothing is yet and prints how many teachers it held.
-// A database another program holds locked is waited for, as the program itself waits, a few seconds.
+// A database another program holds locked is waited for by the program's own rule: 5 seconds in all.
 // Each run writes its new file under a name of its own beside the target, so two runs into one folder
 // never take each other's file; one left by a run that was stopped is removed by the next.
 // Exit status: 0 done, 1 failed (the reason on stderr), 2 usage, 3 the database is held by another program.
+#include "platform/sys/LockWait.h"
+
 #include <sqlite3.h>
 #include <algorithm>
 #include <cerrno>
@@ -28,7 +30,6 @@ namespace fs = std::filesystem;
 
 constexpr int Failed = 1;
 constexpr int Held = 3;
-constexpr int WaitMs = 5000;
 
 int failed(const char* path, const char* why, int status = Failed) {
     std::fprintf(stderr, "mkdb: %s: %s\n", path, why);
@@ -37,6 +38,7 @@ int failed(const char* path, const char* why, int status = Failed) {
 
 // An open database; a failure's status tells a lock held by another program from any other reason.
 struct Database {
+    sys::LockWait wait;  // a run is one step: its waits share one allowance
     sqlite3* h = nullptr;
     const char* path;
     explicit Database(const char* p) : path(p) {}
@@ -50,7 +52,7 @@ struct Database {
     // as the program itself would do at its next start.
     bool open() {
         if (sqlite3_open_v2(path, &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return false;
-        sqlite3_busy_timeout(h, WaitMs);
+        wait.attach(h);
         return true;
     }
     bool exec(const char* sql) { return sqlite3_exec(h, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }

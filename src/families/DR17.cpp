@@ -145,7 +145,7 @@ report::Report& DR17() { return report::instance(QStringLiteral("DR17"), layoutD
 
 void showSalaryParticulars(const ParticularsPaper& paper, const report::RowSource& rows) {
     report::Report& dr = DR17();
-    report::ControlRef logo = dr.control(kLogo);
+    report::WrittenControl logo = dr.control(kLogo);
     const QString path = paper.letterHead ? QString() : paper.logo;
     try {
         logo.setPicture(path);

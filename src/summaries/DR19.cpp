@@ -78,8 +78,8 @@ Layout layoutDR19() {
           label("Label37", "%P", 4752, 144, 576, kLineHeight).font(small)}},
         {"Section5", 0},
     };
-    l.written = {DR19School, DR19Address, DR19Year, DR19Month, {"Section1", summaries::FullAmountReportLabel}};
-    for (const summaries::Payee& p : summaries::Payees) l.written.push_back({"Section1", p.reportLabel});
+    l.written = {DR19School, DR19Address, DR19Year, DR19Month, summaries::FullAmountReportLabel};
+    for (const summaries::Payee& p : summaries::Payees) l.written.push_back(summaries::reportLabelOf(p));
     return l;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The program's report layouts: one report object each for the whole run, created on first use.
-//   DR17().Sections("Section3").Controls("Label57").setCaption(name);
+//   DR19().control(summaries::DR19School).setCaption(name);   // a Written the layout lists
 
 #include "families/DR17.h"  // DR17, the record screens' salary particulars
 #include "platform/report/Report.h"
@@ -30,6 +30,20 @@ report::Report& DR151();  // school bank loan II
 report::Report& DR1();    // welfare
 report::Report& DR6();    // all details, landscape, signed by every teacher
 report::Report& DR16();   // individual, a block per teacher
+
+// Every report layout of the program by name, with its report object: a new layout is one more row
+// (the tests load each; a layout of the code missing here fails them).
+namespace summaries {
+struct LayoutRow {
+    const char* name;
+    report::Report& (*report)();
+};
+inline constexpr LayoutRow AllLayouts[] = {
+    {"DR17", &DR17}, {"DR19", &DR19}, {"DR2", &DR2},   {"DR3", &DR3},   {"DR5", &DR5},     {"DR7", &DR7},
+    {"DR8", &DR8},   {"DR9", &DR9},   {"DR11", &DR11}, {"DR12", &DR12}, {"DR13", &DR13},   {"DR18", &DR18},
+    {"DR21", &DR21}, {"DR22", &DR22}, {"DR23", &DR23}, {"DR4", &DR4},   {"DR14", &DR14},   {"DR15", &DR15},
+    {"DR151", &DR151}, {"DR1", &DR1}, {"DR6", &DR6},   {"DR16", &DR16}};
+}  // namespace summaries
 
 // The labels "Full Details" writes into the schedules (each layout lists its own as written).
 namespace summaries {

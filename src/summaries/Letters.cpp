@@ -280,7 +280,7 @@ Layout letterLayout(const QString& name) {
     Layout l{r.name, r.caption, widthOf(r), {r.left, r.right, 1000, 1000}};
     l.sections = {letterText(r), headings(r), detail(r), pageFoot(r), total(r)};
     for (const char* label : {r.labels.name, r.labels.address, r.labels.telephone, r.labels.place, r.labels.total})
-        if (label) l.written.push_back({"Section4", label});
+        if (label) l.written.push_back(letterLabel(label));
     return l;
 }
 

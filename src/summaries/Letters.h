@@ -23,6 +23,9 @@ struct LetterLabels {
     const char* total = nullptr;      // the month's total for the bank
 };
 
+// A label of the report header, as the layout lists it written.
+constexpr report::Written letterLabel(const char* label) { return {"Section4", label}; }
+
 // The labels of that layout (DR2 ... DR23); all null for the two lists DR4 and DR14.
 // Error 9 for a name that is not one of the fifteen.
 const LetterLabels& letterLabels(const QString& layout);

@@ -3,6 +3,8 @@
 // and four funds deducted from the pay. Each has one query on SP, one box of frmFull's "Bank Report"
 // panel and one amount label on DR19.
 
+#include "platform/report/Layout.h"
+
 #include <array>
 
 namespace summaries {
@@ -20,8 +22,11 @@ struct Payee {
 // In the order of computation: Commercial first, Return last.
 extern const std::array<Payee, 18> Payees;
 
+// DR19's amount label of a payee, as DR19 lists it written.
+constexpr report::Written reportLabelOf(const Payee& p) { return {"Section1", p.reportLabel}; }
+
 // The Full Amount: frmFull's Text19, DR19's Label28; the panel's last line.
 constexpr const char* FullAmountBox = "Text19";
-constexpr const char* FullAmountReportLabel = "Label28";
+constexpr report::Written FullAmountReportLabel{"Section1", "Label28"};
 
 }  // namespace summaries

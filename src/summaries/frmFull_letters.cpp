@@ -78,7 +78,7 @@ const LetterChoice& choiceOf(const frmFull& f, const forms::OptionButton* option
 }
 
 void write(report::Report& r, const char* label, const QString& text) {
-    if (label) r.Sections(report::kReportHeader).Controls(QLatin1String(label)).setCaption(text);
+    if (label) r.control(summaries::letterLabel(label)).setCaption(text);
 }
 
 // The options of the report menu that lead to a landscape report; every other leads to a portrait one.

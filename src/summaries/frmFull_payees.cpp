@@ -24,8 +24,6 @@ vb::Value addedValues(const db::Recordset& rs) {
     return sum;
 }
 
-report::SectionRef summaryLines() { return DR19().Sections(QStringLiteral("Section1")); }
-
 }  // namespace
 
 forms::TextBox* frmFull::payeeBox(const summaries::Payee& p) const {
@@ -48,7 +46,7 @@ void frmFull::ComputePayeeTotals() {
             box->setText(vb::Format(vb::Value(box->Text()), Money));
         }
         DR19().setDataSource(db::RecordsetRows(rs));
-        summaryLines().Controls(QString::fromLatin1(p.reportLabel)).setCaption(box->Text());
+        DR19().control(summaries::reportLabelOf(p)).setCaption(box->Text());
     }
     // The Full Amount adds the totals as shown, each already rounded.
     double sum = 0;
@@ -56,7 +54,7 @@ void frmFull::ComputePayeeTotals() {
         sum += vb::Val(payeeBox(p)->Text());
     Text19->setText(vb::numberText(sum));
     Text19->setText(vb::Format(vb::Value(Text19->Text()), Money));
-    summaryLines().Controls(QString::fromLatin1(summaries::FullAmountReportLabel)).setCaption(Text19->Text());
+    DR19().control(summaries::FullAmountReportLabel).setCaption(Text19->Text());
 }
 
 void frmFull::Command8_Click() {

@@ -52,7 +52,7 @@ protected:
         sys::setFixedNow(QDateTime());
     }
     static void set(const char* section, const char* control, const QString& text) {
-        DR17().Sections(section).Controls(control).setCaption(text);
+        DR17().control({section, control}).setCaption(text);
     }
 
     TempProgram program;
@@ -178,7 +178,7 @@ TEST_F(DR17Test, RunTimeTextsPrintOnEverySheetAndStay) {
         {"Section1", "Label62", "2009 December"},
         {"Section3", "Label57", "Green Hill College"},
     };
-    DR17().Sections("Section2").Controls("Image1").setPicture(logo);
+    DR17().control({"Section2", "Image1"}).setPicture(logo);
     for (const auto& c : blankPaper) set(c.section, c.control, c.text);
 
     auto expectOnEveryPage = [&](const QString& footer) {
@@ -202,7 +202,7 @@ TEST_F(DR17Test, RunTimeTextsPrintOnEverySheetAndStay) {
     expectOnEveryPage("Green Hill Central College");
 
     // no logo path, no logo
-    DR17().Sections("Section2").Controls("Image1").setPicture(QString());
+    DR17().control({"Section2", "Image1"}).setPicture(QString());
     EXPECT_FALSE(DR17().paginate().pages[0].find("Image1"));
 
     // names that the layout lacks fail
@@ -210,8 +210,8 @@ TEST_F(DR17Test, RunTimeTextsPrintOnEverySheetAndStay) {
         try {
             set(bad.first, bad.second, "x");
             ADD_FAILURE() << bad.first << "." << bad.second;
-        } catch (const vb::Error& e) {
-            EXPECT_EQ(e.number(), 9);
+        } catch (const std::logic_error& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).endsWith("which the layout does not list as written")) << e.what();
         }
     }
 }

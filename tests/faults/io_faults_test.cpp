@@ -129,6 +129,12 @@ protected:
             EXPECT_EQ(told(f.op, where, f.call), told(named.op, file, call)) << f.path.toStdString();
             EXPECT_EQ(told(f.op, f.file, f.call), told(f.op, where, f.call))
                 << "the layer took " << f.path.toStdString() << " for another file";
+            // a failed write is a short one: part of its bytes, not all, reached the file
+            if (f.op == Op::Write) {
+                EXPECT_GT(f.asked, 1) << told(f.op, where, f.call);
+                EXPECT_GT(f.reached, 0) << told(f.op, where, f.call);
+                EXPECT_LT(f.reached, f.asked) << told(f.op, where, f.call) << ": the failed write wrote everything";
+            }
         }
     }
 

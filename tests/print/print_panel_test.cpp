@@ -270,6 +270,7 @@ TEST_F(PrintPanelTest, OrientationIsTheOneInForceAtShow) {
     EXPECT_EQ(doc.orientation, 1);
     EXPECT_EQ(doc.paper, QSize(report::kA4Width, report::kA4Height));
     EXPECT_EQ(doc.pages.size(), 3u);
+    ASSERT_NE(DR17().preview(), nullptr);
     ASSERT_EQ(DR17().preview()->print(), sys::PrintResult::Printed);
     ASSERT_EQ(printJobs().size(), 1);
     EXPECT_EQ(printJobs()[0].orientation, 1);
@@ -278,8 +279,9 @@ TEST_F(PrintPanelTest, OrientationIsTheOneInForceAtShow) {
 TEST_F(PrintPanelTest, CaptionsSetAfterShowAppear) {
     openPanel();
     click(w->Command4);
-    DR17().Sections("Section3").Controls("Label57").setCaption("Written after Show");
+    DR17().control({"Section3", "Label57"}).setCaption("Written after Show");
     const Document doc = shown();
+    ASSERT_NE(DR17().preview(), nullptr);
     EXPECT_TRUE(DR17().preview()->laidOut());
     ASSERT_EQ(doc.pages.size(), 3u);
     for (const Page& p : doc.pages) EXPECT_EQ(p.text("Label57"), "Written after Show");

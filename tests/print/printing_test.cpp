@@ -84,6 +84,7 @@ TEST_F(PrintingTest, FailedJobIsSaidAndNothingPrinted) {
     r.setDataSource(names({"Sunil Perera", "Kamala Silva"}));
     r.Show();
     QCoreApplication::processEvents();
+    ASSERT_NE(r.preview(), nullptr);
     ASSERT_EQ(r.preview()->document().pages.size(), 1u);
     const struct {
         const char* what;

@@ -49,6 +49,7 @@ Layout example(const QString& name, int detailHeight) {
         {"Section5", 600,
          {line("Line4", 5616, 0, 2000), sum("Function1", "Famount", 6000, 144, 1155, 285).format("#,##0.00").right()}},
     };
+    l.written = {{"Section2", "Label48"}, {"Section2", "Image1"}, {"Section3", "Label57"}};
     return l;
 }
 
@@ -70,8 +71,9 @@ QStringList allTexts(const Document& doc, const QString& control) {
 // Runs what Show left for after the handler, then returns what the preview shows.
 const Document& shown(Report& r) {
     QCoreApplication::processEvents();
+    static const Document none;
     EXPECT_TRUE(r.preview() && r.preview()->laidOut());
-    return r.preview()->document();
+    return r.preview() ? r.preview()->document() : none;
 }
 
 class ReportTest : public ::testing::Test {
@@ -181,11 +183,12 @@ TEST_F(ReportTest, CaptionsSetBeforeOrAfterShowGiveTheSamePreview) {
         Report& r = instance(name, [name] { return example(name, 12585); });
         r.setDataSource(teachers(2));
         auto fill = [&r] {
-            r.Sections("Section2").Controls("Label48").setCaption("Green Hill College");
-            r.Sections("Section3").Controls("Label57").setCaption("Green Hill College");
+            r.control({"Section2", "Label48"}).setCaption("Green Hill College");
+            r.control({"Section3", "Label57"}).setCaption("Green Hill College");
         };
         if (!afterShow) fill();
         r.Show();
+        ASSERT_NE(r.preview(), nullptr);
         EXPECT_FALSE(r.preview()->laidOut()) << "laid out only after the handler returns";
         if (afterShow) fill();
         const Document& doc = shown(r);
@@ -214,13 +217,13 @@ TEST_F(ReportTest, CaptionsAndPicturesStayForLaterPrints) {
     EXPECT_FALSE(first.paginate().pages[0].find("Image1")) << "no picture at first";
 
     // a blank-paper print writes the letterhead, a later letter-head print only the footer
-    first.Sections("Section2").Controls("Label48").setCaption("Green Hill College");
-    first.Sections("Section2").Controls("Image1").setPicture(logo);
-    first.Sections("Section3").Controls("Label57").setCaption("Green Hill College");
+    first.control({"Section2", "Label48"}).setCaption("Green Hill College");
+    first.control({"Section2", "Image1"}).setPicture(logo);
+    first.control({"Section3", "Label57"}).setCaption("Green Hill College");
     first.paginate();
     Report& again = instance("t_persist");
     EXPECT_EQ(&again, &first) << "one report object per layout";
-    again.Sections("Section3").Controls("Label57").setCaption("Hill Side School");
+    again.control({"Section3", "Label57"}).setCaption("Hill Side School");
     again.setDataSource(teachers(3));
     const Document doc = again.paginate();
     ASSERT_EQ(doc.pages.size(), 3u);
@@ -231,7 +234,7 @@ TEST_F(ReportTest, CaptionsAndPicturesStayForLaterPrints) {
         ASSERT_TRUE(pic);
         EXPECT_EQ(pic->image.size(), QSize(40, 20));
     }
-    again.Sections("Section2").Controls("Image1").setPicture(QString());
+    again.control({"Section2", "Image1"}).setPicture(QString());
     EXPECT_FALSE(again.paginate().pages[0].find("Image1")) << "the empty path gives no picture";
 }
 
@@ -250,11 +253,11 @@ TEST_F(ReportTest, NamesTheLayoutLacksFail) {
         int number;
     } cases[] = {
         {"unknown section", [&] { r.Sections("Section9"); }, 9},
-        {"unknown control", [&] { r.Sections("Section2").Controls("Label99").setCaption("x"); }, 9},
+        {"unknown control", [&] { r.Sections("Section2").Controls("Label99"); }, 9},
         {"control of another band", [&] { r.Sections("Section1").Controls("Label48"); }, 9},
-        {"caption of a text box", [&] { r.Sections("Section1").Controls("Text1").setCaption("x"); }, 438},
-        {"missing picture file", [&] { r.Sections("Section2").Controls("Image1").setPicture(tmp.filePath("none.png")); }, 53},
-        {"file that is no picture", [&] { r.Sections("Section2").Controls("Image1").setPicture(notPicture); }, 481},
+        {"caption of an image", [&] { r.control({"Section2", "Image1"}).setCaption("x"); }, 438},
+        {"missing picture file", [&] { r.control({"Section2", "Image1"}).setPicture(tmp.filePath("none.png")); }, 53},
+        {"file that is no picture", [&] { r.control({"Section2", "Image1"}).setPicture(notPicture); }, 481},
         {"unknown layout", [] { instance("NO_SUCH_LAYOUT"); }, 9},
         {"field the rows lack", [&] { r.setDataSource(wrong); r.Show(); }, 3265},
     };
@@ -313,6 +316,21 @@ TEST_F(ReportTest, LayoutNamesAreCheckedWhenItLoads) {
         }
     }
     resetReports();
+    // a control the layout does not list is never written, though the band has it
+    Report& listed = instance("T_LISTED", [] { return example("T_LISTED", 285); });
+    for (Written w : {Written{"Section2", "Label99"}, Written{"Section4", "Label1"}, Written{"Section3", "Label48"}}) {
+        try {
+            listed.control(w).setCaption("x");
+            ADD_FAILURE() << w.name << " was written";
+        } catch (const std::logic_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      QStringLiteral("T_LISTED: the program writes %1 in %2, which the layout does not list as written")
+                          .arg(QLatin1String(w.name), QLatin1String(w.section)));
+        }
+    }
+    EXPECT_EQ(listed.paginate().pages.at(0).text("Label1"), "Salary List");
+    EXPECT_NO_THROW(listed.control({"section3", "LABEL57"}).setCaption("x")) << "names without regard to case";
+    resetReports();
     Layout fine = example("T_FINE", 285);
     fine.written = {{"Section2", "Image1"}, {"Section3", "label57"}};
     EXPECT_NO_THROW(Report{fine});
@@ -336,6 +354,7 @@ TEST_F(ReportTest, BindingCopiesTheRecordsetWithoutMovingIt) {
     r.Show();
     QCoreApplication::processEvents();
     rs.Close();  // the window may reopen its recordset while the preview stays open
+    ASSERT_NE(r.preview(), nullptr);
     const Document& doc = r.preview()->document();
     EXPECT_EQ(allTexts(doc, "Text20"), QStringList({"Teacher 1", "Teacher 2", "Teacher 3"}));
     EXPECT_EQ(allTexts(doc, "Text1"), QStringList({"1,000.50", "2,000.50", "3,000.50"}));
@@ -377,6 +396,7 @@ TEST_F(ReportTest, OrientationIsTheOneInForceAtShow) {
     EXPECT_EQ(doc.paper, QSize(kA4Height, kA4Width));
     EXPECT_EQ(doc.pages.size(), 3u) << "a landscape page holds fewer lines";
 
+    ASSERT_NE(r.preview(), nullptr);
     r.preview()->findChild<QPushButton*>("cmdPrint")->click();
     ASSERT_EQ(sys::printer().jobs().size(), 1);
     EXPECT_EQ(sys::printer().jobs()[0].orientation, 2);
@@ -418,7 +438,7 @@ TEST_F(ReportTest, BandTallerThanThePageIsCutAndTheReportGoesOn) {
 TEST_F(ReportTest, PdfHoldsTheFormattedValues) {
     Report& r = instance("T_PDF", [] { return example("T_PDF", 285); });
     r.setDataSource(teachers(3));
-    r.Sections("Section2").Controls("Label48").setCaption("Green Hill College");
+    r.control({"Section2", "Label48"}).setCaption("Green Hill College");
     const QString path = tmp.filePath("list.pdf");
     r.exportPdf(path);
     const QString text = pdfText(path);
@@ -436,6 +456,7 @@ TEST_F(ReportTest, PdfHoldsTheFormattedValues) {
         asked = suggested;
         return tmp.filePath("from-preview");
     };
+    ASSERT_NE(r.preview(), nullptr);
     r.preview()->findChild<QPushButton*>("cmdExport")->click();
     asker = realAsker;
     EXPECT_TRUE(asked.endsWith("Example.pdf"));

@@ -169,22 +169,27 @@ TEST_F(LettersTest, EachChoiceListsItsTeachers) {
         }
     }
     // what only some of them carry
-    const report::Page ret = DR23().preview()->document().pages[0];
+    ASSERT_NE(DR23().preview(), nullptr);
+    const report::Page ret = DR23().preview()->document().pages.at(0);
     EXPECT_EQ(ret.text("Label20"), Zone);
     for (const char* t : {"The Director", "Zonal Education Office", "Dear Sir/Madam",
                           "Salaries of the Teachers mentioned below will be sent back due to their transfer or retirement  "})
         EXPECT_TRUE(ret.texts().contains(t)) << t;
     EXPECT_EQ(ret.texts("Text6"), QStringList({"Miss. ", "Mr. "}));
-    const report::Page cheques = DR4().preview()->document().pages[0];
+    ASSERT_NE(DR4().preview(), nullptr);
+    const report::Page cheques = DR4().preview()->document().pages.at(0);
     EXPECT_TRUE(cheques.texts().contains("Cheque Number"));
     EXPECT_FALSE(cheques.texts().contains("Principal"));
-    const report::Page none = DR14().preview()->document().pages[0];
+    ASSERT_NE(DR14().preview(), nullptr);
+    const report::Page none = DR14().preview()->document().pages.at(0);
     EXPECT_EQ(none.text("Label12"), "Please deposite the following sum of Rs." + QString(34, ' '));
     EXPECT_FALSE(none.texts().contains("The Manager"));
     EXPECT_TRUE(none.texts().contains("Principal"));
-    const report::Page nsb = DR11().preview()->document().pages[0];
+    ASSERT_NE(DR11().preview(), nullptr);
+    const report::Page nsb = DR11().preview()->document().pages.at(0);
     EXPECT_EQ(nsb.texts().filter(QRegularExpression("^\\w+day, ")).size(), 2);  // the date twice
-    const report::Page boc = DR8().preview()->document().pages[0];
+    ASSERT_NE(DR8().preview(), nullptr);
+    const report::Page boc = DR8().preview()->document().pages.at(0);
     EXPECT_EQ(boc.text("Label12"), "Please deposite the following sum of Rs." + QString(34, ' '));
     EXPECT_EQ(boc.text("Label16"),
               "the Cheque Number" + QString(33, ' ') + "to the following Accounts holders." + QString(15, ' '));

@@ -132,6 +132,7 @@ TEST_F(FullDetailsPayeesTest, BankSummaryReport) {
     // a cheque sets landscape before the preview lays out
     sys::printer().setOrientation(sys::Printer::Landscape);
     QCoreApplication::processEvents();
+    ASSERT_NE(DR19().preview(), nullptr) << "the print showed no preview";
     const Document doc = DR19().preview()->document();
     EXPECT_EQ(doc.title, "DataReport1");
     EXPECT_EQ(doc.orientation, sys::Printer::Portrait);

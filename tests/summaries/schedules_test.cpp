@@ -160,6 +160,7 @@ TEST_F(SchedulesLoanTest, LabelsNeverShowAnotherChoicesBank) {
     EXPECT_EQ(loanII.text("Label24"), "");
 
     pick(f->cmbLoanBank3, item("Peoples"));
+    ASSERT_NE(DR15().preview(), nullptr);
     DR15().preview()->setDocument({});
     pressKey(f->cmbLoanBank3, forms::vbKeyDown);
     const report::Page next = shown(DR15()).pages.at(0);

@@ -71,7 +71,10 @@ int xWrite(sqlite3_file* f, const void* buf, int n, sqlite3_int64 at) {
     ShimFile* s = of(f);
     if (fails(FaultyVfs::Op::Write, s->kind, s->path)) {
         // A short write: the first half reaches the file.
-        if (n > 1) s->inner()->pMethods->xWrite(s->inner(), buf, n / 2, at);
+        const int part = n / 2;
+        FaultyVfs::Failure& failed = state.failures.last();
+        failed.asked = n;
+        if (part > 0 && s->inner()->pMethods->xWrite(s->inner(), buf, part, at) == SQLITE_OK) failed.reached = part;
         return failure(SQLITE_IOERR_WRITE);
     }
     return s->inner()->pMethods->xWrite(s->inner(), buf, n, at);

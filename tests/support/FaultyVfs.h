@@ -26,12 +26,15 @@ public:
     };
 
     // A call the armed fault failed: the operation, the file as the layer took it, the file's path, and
-    // which call of that operation on that path since arming it was (1 for the first).
+    // which call of that operation on that path since arming it was (1 for the first); for a write, the
+    // bytes it was given and those that reached the file.
     struct Failure {
         Op op;
         File file;
         QString path;
         int call;
+        int asked = 0;
+        int reached = 0;
     };
 
     // Makes the layer SQLite's default; later calls do nothing.

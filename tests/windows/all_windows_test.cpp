@@ -1,5 +1,5 @@
 // Every window of the program loads once from its design table, with every handler connected.
-// A new window is one more row in kWindows.
+// A new window is one more row in kWindows; a window class of the code without its row fails.
 #include "admin/frmEmployees.h"
 #include "admin/frmLogin.h"
 #include "admin/frmLogin2.h"
@@ -20,6 +20,7 @@
 #include "records/frmMain.h"
 #include "records/frmView.h"
 #include "summaries/frmFull.h"
+#include "support/SourceNames.h"
 #include "support/WindowTest.h"
 
 #include <QPushButton>
@@ -111,6 +112,17 @@ TEST_P(EveryWindow, LoadsFromItsDesignWithEveryHandler) {
     w->Unload();
     if (c.boxAtLoad) expectMsgBox(c.boxAtLoad);
     EXPECT_NO_THROW(c.touch());
+}
+
+// The rows are the window classes of the code (declared with FORM or CHEQUE_CLASS), each once.
+TEST(EveryWindowListed, EachWindowClassHasItsRow) {
+    const QStringList found = namesInSources(QRegularExpression(QStringLiteral(R"(\b(?:FORM|CHEQUE_CLASS)\(\s*(\w+)\s*\))")));
+    QStringList listed;
+    for (const WindowCase& c : kWindows) listed << QLatin1String(c.name);
+    ASSERT_FALSE(found.isEmpty()) << "no window found in the sources";
+    for (const QString& n : found) EXPECT_TRUE(listed.contains(n)) << n.toStdString() << " is missing from kWindows";
+    for (const QString& n : listed) EXPECT_TRUE(found.contains(n)) << n.toStdString() << " is no window of the code";
+    EXPECT_EQ(listed.removeDuplicates(), 0);
 }
 
 // Buttons drawn with the style's own icons show them (no private resource of the toolkit is named).

@@ -1,6 +1,7 @@
 #include "platform/db/Backup.h"
 
 #include "platform/sys/Files.h"
+#include "platform/sys/LockWait.h"
 #include "platform/vb/Value.h"
 
 #include <QDir>
@@ -49,14 +50,15 @@ QString systemReason(int err) { return QString::fromLocal8Bit(std::strerror(err)
     }
 }
 
-sqlite3* openDb(const QString& path, int flags) {
+// Opened with its waits for a lock counted against the copy's one allowance.
+sqlite3* openDb(const QString& path, int flags, sys::LockWait& wait) {
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         struct Closer { sqlite3* db; ~Closer() { sqlite3_close_v2(db); } } closer{db};
         failCopy(db, rc);
     }
-    sqlite3_busy_timeout(db, 5000);
+    wait.attach(db);
     return db;
 }
 
@@ -147,9 +149,10 @@ void BackupDatabase(const QString& source, const QString& target) {
 
     const QString folder = to.absolutePath();
     removeLeftovers(folder);
+    sys::LockWait wait;  // the whole copy is one step of the lock-wait rule
     TempCopy copy(folder);
-    copy.in = openDb(source, SQLITE_OPEN_READONLY);
-    copy.out = openDb(copy.path, SQLITE_OPEN_READWRITE);
+    copy.in = openDb(source, SQLITE_OPEN_READONLY, wait);
+    copy.out = openDb(copy.path, SQLITE_OPEN_READWRITE, wait);
 
     sqlite3_backup* b = sqlite3_backup_init(copy.out, "main", copy.in, "main");
     if (!b) failCopy(copy.out, sqlite3_errcode(copy.out));

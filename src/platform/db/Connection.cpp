@@ -2,6 +2,7 @@
 
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
+#include "platform/sys/LockWait.h"
 #include "platform/vb/Value.h"
 
 #include <QFile>
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <iterator>
 
 namespace db {
 
@@ -30,32 +30,19 @@ struct ConnectionData {
     }
     ~ConnectionData() { close(); }
 
-    // A file held locked by another program is waited for once per operation (an open, a statement): every
-    // wait of the operation counts against one allowance, at most LockWait or the time limit.
-    static constexpr std::chrono::milliseconds LockWait{5000};
-    std::chrono::steady_clock::time_point waitEnd;
+    // A file held locked by another program: each operation (an open, a statement) is one step of the
+    // lock-wait rule, its allowance no longer than the time limit.
+    sys::LockWait lockWait;
 
     void startClock() {
-        const auto now = std::chrono::steady_clock::now();
-        deadline = now + std::chrono::seconds(timeLimit);
-        waitEnd = now + (timeLimit > 0 ? std::min<std::chrono::milliseconds>(LockWait, std::chrono::seconds(timeLimit))
-                                       : LockWait);
-    }
-    static int waitForLock(void* self, int attempt) {
-        using namespace std::chrono;
-        const auto left = duration_cast<milliseconds>(static_cast<ConnectionData*>(self)->waitEnd - steady_clock::now());
-        if (left.count() <= 0) return 0;
-        // Short sleeps first, as SQLite's own busy timeout takes them, then a tenth of a second.
-        static constexpr int Sleeps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50};
-        const int sleep = attempt < int(std::size(Sleeps)) ? Sleeps[attempt] : 100;
-        sqlite3_sleep(int(std::min<long long>(sleep, left.count())));
-        return 1;
+        deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeLimit);
+        lockWait.start(timeLimit > 0 ? std::chrono::milliseconds(std::chrono::seconds(timeLimit)) : sys::LockWait::Allowance);
     }
     // The limit on the open handle: a statement past its deadline is interrupted, and a file held locked by
     // another program is waited for no longer than the limit.
     void applyLimit() {
         if (!db) return;
-        sqlite3_busy_handler(db, &ConnectionData::waitForLock, this);
+        lockWait.attach(db);
         if (timeLimit > 0)
             sqlite3_progress_handler(db, 1000, [](void* self) -> int {
                 return std::chrono::steady_clock::now() > static_cast<ConnectionData*>(self)->deadline ? 1 : 0;

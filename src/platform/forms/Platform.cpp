@@ -2,10 +2,14 @@
 #include "platform/forms/Platform.h"
 
 #include "platform/forms/Failure.h"
+#include "platform/sys/LockWait.h"
 #include "platform/sys/Printer.h"
 #include "platform/sys/ProgramFolder.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QThread>
+#include <QTimer>
 #include <QFont>
 #include <QLocale>
 #include <QStringList>
@@ -32,6 +36,19 @@ void setupPlatform() {
     }
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QCoreApplication::setApplicationName(sys::appTitle());
+    // A wait for a database another program holds shows the busy cursor until the handler that waited
+    // has returned.
+    sys::lockWaitStarts = [] {
+        static bool shown = false;
+        QCoreApplication* app = QCoreApplication::instance();
+        if (shown || !qobject_cast<QGuiApplication*>(app) || QThread::currentThread() != app->thread()) return;
+        shown = true;
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        QTimer::singleShot(0, [] {
+            QGuiApplication::restoreOverrideCursor();
+            shown = false;
+        });
+    };
     sys::printer().setFailureNotice([](const QString& what, const QString& why) {
         report({.what = what, .why = why, .title = QStringLiteral("Print"), .icon = vbExclamation});
     });

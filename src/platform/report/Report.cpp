@@ -85,12 +85,12 @@ void checkNames(const Layout& l) {
 
 QString ControlRef::caption() const { return c_->caption; }
 
-void ControlRef::setCaption(const QString& text) {
+void WrittenControl::setCaption(const QString& text) {
     if (c_->kind != Control::Label) noProperty(*c_, "Caption");
     c_->caption = text;
 }
 
-void ControlRef::setPicture(const QString& path) {
+void WrittenControl::setPicture(const QString& path) {
     if (c_->kind != Control::Image) noProperty(*c_, "Picture");
     if (path.isEmpty()) {
         c_->picture = QImage();
@@ -104,7 +104,7 @@ void ControlRef::setPicture(const QString& path) {
     c_->picture = img;
 }
 
-void ControlRef::setPicture(const QImage& picture) {
+void WrittenControl::setPicture(const QImage& picture) {
     if (c_->kind != Control::Image) noProperty(*c_, "Picture");
     c_->picture = picture;
 }
@@ -129,6 +129,19 @@ SectionRef Report::Sections(const QString& name) {
     Section* s = layout_.section(name);
     if (!s) throw vb::Error(ErrSubscript, QStringLiteral("Subscript out of range: no section %1 in %2").arg(name, layout_.name));
     return SectionRef(s);
+}
+
+WrittenControl Report::control(const Written& w) {
+    const QString name = QLatin1String(w.name), band = QLatin1String(w.section);
+    for (const Written& listed : layout_.written) {
+        if (name.compare(QLatin1String(listed.name), Qt::CaseInsensitive) != 0 ||
+            band.compare(QLatin1String(listed.section), Qt::CaseInsensitive) != 0)
+            continue;
+        Section* s = layout_.section(band);
+        for (Control& c : s->controls)
+            if (c.name.compare(name, Qt::CaseInsensitive) == 0) return WrittenControl(&c);
+    }
+    nameError(layout_, QStringLiteral("the program writes %1 in %2, which the layout does not list as written").arg(name, band));
 }
 
 void Report::setDataSource(const RowSource& rows) {

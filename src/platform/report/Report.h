@@ -8,7 +8,7 @@
 // A window fills and shows it:
 //   sys::printer().setOrientation(1);
 //   DR17().setDataSource(db::RecordsetRows(rs));       // copies the rows; rs does not move
-//   DR17().Sections("Section3").Controls("Label57").setCaption(Text1.text());
+//   DR17().control(kSchool).setCaption(Text1.text());     // kSchool: a Written the layout lists
 //   DR17().Show();                                     // lays out after the handler returns
 
 #include "platform/report/Layout.h"
@@ -22,23 +22,34 @@ namespace report {
 
 class PreviewWindow;
 
-// A control of a report object, reached by band and name.
+// A control of a report object, reached by band and name, to be read.
 class ControlRef {
 public:
     QString caption() const;
+    QImage picture() const;
+    const Control& control() const { return *c_; }
+
+protected:
+    explicit ControlRef(Control* c) : c_(c) {}
+    Control* c_;
+
+private:
+    friend class SectionRef;
+};
+
+// A control the layout lists as written (Report::control): the one way to write a control.
+class WrittenControl : public ControlRef {
+public:
     // A label's caption, for every later rendering. Error 438 for other kinds.
     void setCaption(const QString& text);
     // An image's picture, loaded from a file; the empty path gives no picture. Error 53 when
     // the file does not exist, 481 when it holds no picture, 438 for other kinds.
     void setPicture(const QString& path);
     void setPicture(const QImage& picture);
-    QImage picture() const;
-    const Control& control() const { return *c_; }
 
 private:
-    friend class SectionRef;
-    explicit ControlRef(Control* c) : c_(c) {}
-    Control* c_;
+    friend class Report;
+    explicit WrittenControl(Control* c) : ControlRef(c) {}
 };
 
 class SectionRef {
@@ -68,8 +79,9 @@ public:
 
     // Error 9 when the layout has no band of that name.
     SectionRef Sections(const QString& name);
-    // A control the layout lists as written.
-    ControlRef control(const Written& w) { return Sections(QLatin1String(w.section)).Controls(QLatin1String(w.name)); }
+    // A control the layout lists as written; any other throws std::logic_error naming the layout and
+    // the name (the listed ones are checked when the layout loads).
+    WrittenControl control(const Written& w);
 
     // Binds a copy of the rows (the columns that the layout's text boxes and functions name); the
     // source is only read.
