@@ -52,8 +52,9 @@ bool narrowToFit(QWidget* w, bool fit, bool figure, int room, const std::functio
             size = now;
         }
     }
-    const QVariant key = QVariant::fromValue(QPointF(stretch, size));
-    if (w->property("tarvoFit") != key) {
+    const QPointF key(stretch, size);
+    const QVariant was = w->property("tarvoFit");  // what it was last fitted to; none: the control's font
+    if ((was.isValid() ? was.toPointF() : QPointF(100, 0)) != key) {
         w->setProperty("tarvoFit", key);
         QFont own;  // the stretch and size only: the rest follows the control's font
         if (stretch != 100) own.setStretch(stretch);
@@ -295,10 +296,16 @@ void RichTextBox::setText(const QString& t) {
     fire("Change");
 }
 void RichTextBox::fitText() {
-    // The control's font, or a smaller size of it until every line of the text is inside the box.
+    // The control's font, or a smaller size of it until every line of the text is inside the box;
+    // measured again only when the text, the box or the font has changed.
     QTextDocument* doc = edit_->document();
     const QWidget* view = edit_->viewport();
     QFont f = font();
+    QString key = f.toString() + QLatin1Char('|') + QString::number(view->width()) + QLatin1Char('x') +
+                  QString::number(view->height()) + QLatin1Char('|') + QString::number(rule_) + QLatin1Char(',') +
+                  QString::number(spacing_) + QLatin1Char('|') + doc->toPlainText();
+    if (key == fitted_) return;
+    fitted_ = std::move(key);
     const bool points = f.pointSizeF() > 0;
     qreal size = points ? f.pointSizeF() : f.pixelSize();
     const auto needed = [&] {

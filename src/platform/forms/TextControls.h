@@ -108,6 +108,7 @@ private:
     void applyLineSpacing();
     void fitText();
     QTextEdit* edit_;
+    QString fitted_;  // what the size was last fitted for
     int rule_ = 0, spacing_ = 0;
 };
 

@@ -244,7 +244,8 @@ void drawOneLine(QPainter& p, const OneLine& line, const QRect& room, int align,
     }
     p.scale(vb::kNarrowest, 1);
     const qreal elided = line.drawnWidth() / vb::kNarrowest;
-    const QString shown = QFontMetricsF(p.font(), p.device()).elidedText(text.trimmed(), Qt::ElideRight, elided);
+    QString shown = QFontMetricsF(p.font(), p.device()).elidedText(text.trimmed(), Qt::ElideRight, elided);
+    if (shown.isEmpty()) shown = QStringLiteral("\u2026");  // never left out
     p.drawText(QRectF(0, 0, r.width() / vb::kNarrowest, r.height()), align, shown);
 }
 // A text wrapped into the lines of its room; when it needs more lines than the room holds, in a type
