@@ -23,7 +23,8 @@ struct Case {
     std::function<forms::TextBox*(ScreenTextFitTest&)> open;
 };
 
-const QString kLongName = QStringLiteral("Wijesinghe Mudiyanselage Chandrika Kumari Ekanayake Rathnayake R");
+// a name of 63 characters
+const QString kLongName = QStringLiteral("Wijesinghe Mudiyanselage Chandrika Kumari Ekanayake Rathnayake.");
 
 const Case kCases[] = {
     {"SplashTime", true, [](ScreenTextFitTest&) {
