@@ -8,6 +8,7 @@
 // PDF there as <row>.pdf, to compare two builds' pages (pdftotext, pdftoppm).
 #include "cheques/frmCheque.h"
 #include "cheques/frmCheque1.h"
+#include "cheques/PayeeCheques.h"
 #include "cheques/frmOthCheque.h"
 #include "data/SalaryRecord.h"
 #include "platform/forms/TextControls.h"
@@ -247,10 +248,19 @@ public:
         click(w->Command4);
         return printPreview(DR17());
     }
-    template <class Window>
-    PageTexts cheque(Window* w) {
+    PageTexts cheque(cheques::Cheque* w) {
         click(w->Command1);
         return windowTexts(w);
+    }
+    // A line of the "Bank Report" panel, "Cheque Print" (and for a fund the payee box's "OK"), "Print".
+    template <class Window>
+    PageTexts payeeCheque(forms::OptionButton* frmFull::*line, bool fund) {
+        frmFull* f = full();
+        click(f->Command8);
+        click(f->*line);
+        click(f->Command12);
+        if (fund) click(f->Command7);
+        return cheque(forms::form<Window>());
     }
     PageTexts otherCheque(const QString& amount) {
         openInPayMonth("2009", "December");
@@ -304,6 +314,38 @@ const Row kRows[] = {
     {"SalaryCheque", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.salaryCheque(); }},
     {"OtherCheque_777777777_77", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.otherCheque("777777777.77"); }},
     {"OtherCheque_TopOfRange", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.otherCheque("922337203685477.58"); }},
+    {"PayeeCheque_CB", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmCBCheque>(&frmFull::Option2, false); }},
+    {"PayeeCheque_RB", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmRBCheque>(&frmFull::Option4, false); }},
+    {"PayeeCheque_BOC", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmBOCCheque>(&frmFull::Option5, false); }},
+    {"PayeeCheque_PB", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmPBCheque>(&frmFull::Option6, false); }},
+    {"PayeeCheque_SB", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmSBCheque>(&frmFull::Option7, false); }},
+    {"PayeeCheque_NSB", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmNSBCheque>(&frmFull::Option8, false); }},
+    {"PayeeCheque_RDB", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmRDBCheque>(&frmFull::Option9, false); }},
+    {"PayeeCheque_Sampath", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmSamCheque>(&frmFull::Option10, false); }},
+    {"PayeeCheque_HNB", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmHNBCheque>(&frmFull::Option11, false); }},
+    {"PayeeCheque_DFCC", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmDFCC>(&frmFull::Option12, false); }},
+    {"PayeeCheque_NT", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmNT>(&frmFull::Option13, false); }},
+    {"PayeeCheque_Gurusetha", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmGSCheque>(&frmFull::Option14, false); }},
+    {"PayeeCheque_Welfare", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmWFCheque>(&frmFull::Option15, true); }},
+    {"PayeeCheque_SchoolBankLoanI", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmSchBank>(&frmFull::Option16, true); }},
+    {"PayeeCheque_SchoolBankLoanII", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmSchBank1>(&frmFull::Option17, true); }},
+    {"PayeeCheque_Return", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmReturn>(&frmFull::Option18, true); }},
 };
 
 class PrintedPages : public PrintedPagesTest, public ::testing::WithParamInterface<Row> {};
