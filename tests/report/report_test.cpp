@@ -474,19 +474,19 @@ TEST_F(ReportTest, PdfHoldsTheFormattedValues) {
 
 // A one-line box too narrow for its text prints it narrowed, down to 70 %, and cuts only beyond that;
 // the PDF keeps it as text. Widths are the words' extents in the PDF, in twips.
-TEST_F(ReportTest, OneLineTextNarrowsBeforeItIsCut) {
+TEST_F(ReportTest, OneLineTextNarrowsBeforeItIsElided) {
     struct Case {
         const char* name;
         Align align;
         int width;              // of the box
         const char* field;
-        double scale;           // expected, of the text's natural width; 0: narrowed to its box
+        double scale;           // expected, of the text's natural width; 0: narrowed to its box; -1: elided in it
     } cases[] = {
         {"Text1", Align::Left, 570, "PSNo", 0},
         {"Text2", Align::Right, 570, "PSNo", 0},
         {"Text3", Align::Center, 570, "PSNo", 0},
         {"Text4", Align::Left, 1440, "PSNo", 1},       // fits: as it is
-        {"Text5", Align::Left, 570, "Twice", 0.7},     // too wide even at 70 %: narrowed, then cut
+        {"Text5", Align::Left, 570, "Twice", -1},      // too wide even at 70 %: no figure, so elided
     };
     Layout l{"NARROW", "Narrow", 9000, {1440, 1440, 1000, 1000}};
     std::vector<Control> boxes;
@@ -523,6 +523,13 @@ TEST_F(ReportTest, OneLineTextNarrowsBeforeItIsCut) {
         QStringList texts;
         for (const PdfWord& w : words)
             if (drawn.contains(w.box.center())) texts << w.text;
+        if (c.scale < 0) {
+            const QString shown = texts.join(' ');
+            EXPECT_TRUE(shown.endsWith(u'\u2026') && box.text.startsWith(shown.chopped(1))) << shown.toStdString();
+            EXPECT_GE(drawn.left(), box.rect.left() - 2);
+            EXPECT_LE(drawn.right(), box.rect.left() + box.rect.width() + 2);
+            continue;
+        }
         EXPECT_EQ(texts.join(' '), box.text) << "every character stays text in the PDF";
         const double natural = QLatin1String(c.field) == QLatin1String("PSNo") ? psNatural : twiceNatural;
         if (c.scale == 0) {

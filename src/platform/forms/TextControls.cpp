@@ -2,6 +2,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/Keys.h"
+#include "platform/vb/TextFit.h"
 #include "platform/vb/Value.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
 #include <functional>
@@ -27,24 +29,42 @@ Qt::Alignment qtAlign(int a) {
 }
 
 // The least horizontal stretch (percent) a text too wide for its box is narrowed to.
-constexpr int kNarrowestStretch = 50;
+constexpr int kNarrowestStretch = int(vb::kNarrowest * 100 + 0.5);
 
 // Draws the text of w (a control's inner widget) in its control's font, narrowed just enough that
-// needed(font) fits room pixels, down to kNarrowestStretch; the control's font as it is when the text
-// fits, or when fit is false.
-void narrowToFit(QWidget* w, bool fit, int room, const std::function<qreal(const QFont&)>& needed) {
+// needed(font) fits room pixels, down to kNarrowestStretch; beyond that a figure takes a smaller size
+// until it fits. The control's font as it is when the text fits, or when fit is false. False when the
+// text does not fit even so (a text that is no figure).
+bool narrowToFit(QWidget* w, bool fit, bool figure, int room, const std::function<qreal(const QFont&)>& needed) {
     QFont f = w->parentWidget()->font();
     int stretch = 100;
+    qreal size = 0;  // the control's
     if (fit && needed(f) > room) {
         stretch = std::max(kNarrowestStretch, int(100.0 * room / needed(f)));
         f.setStretch(stretch);
         while (stretch > kNarrowestStretch && needed(f) > room) f.setStretch(--stretch);
+        const bool points = f.pointSizeF() > 0;
+        qreal now = points ? f.pointSizeF() : f.pixelSize();
+        while (figure && needed(f) > room && now > 1) {
+            now = std::max(qreal(1), now - (points ? 0.25 : 1));
+            if (points) f.setPointSizeF(now);
+            else f.setPixelSize(int(now));
+            size = now;
+        }
     }
-    const int now = w->testAttribute(Qt::WA_SetFont) && w->font().stretch() > 0 ? w->font().stretch() : 100;
-    if (stretch == now) return;
-    QFont own;  // the stretch only: the rest follows the control's font
-    if (stretch != 100) own.setStretch(stretch);
-    w->setFont(own);
+    const QPointF key(stretch, size);
+    const QVariant was = w->property("tarvoFit");  // what it was last fitted to; none: the control's font
+    if ((was.isValid() ? was.toPointF() : QPointF(100, 0)) != key) {
+        w->setProperty("tarvoFit", key);
+        QFont own;  // the stretch and size only: the rest follows the control's font
+        if (stretch != 100) own.setStretch(stretch);
+        if (size > 0) {
+            if (f.pointSizeF() > 0) own.setPointSizeF(size);
+            else own.setPixelSize(int(size));
+        }
+        w->setFont(own);
+    }
+    return !fit || needed(f) <= room;
 }
 
 // Runs fit before the widget it watches paints: a text is fitted when it is to be seen.
@@ -70,9 +90,10 @@ Label::Label(QWidget* parent) : Control(parent), label_(new QLabel(this)) {
     setInner(label_);
     new BeforePaint(label_, [this] { fitCaption(); });
 }
-QString Label::Caption() const { return label_->text(); }
+QString Label::Caption() const { return caption_; }
 void Label::setCaption(const QString& c) {
-    if (c == label_->text()) return;
+    if (c == caption_) return;
+    caption_ = c;
     label_->setText(c);
     if (autoSize_) {
         label_->adjustSize();
@@ -91,11 +112,16 @@ void Label::setBackStyle(int s) {
 void Label::setWordWrap(bool w) { label_->setWordWrap(w); }
 void Label::setAutoSize(bool a) { autoSize_ = a; }
 void Label::fitCaption() {
-    const QString text = label_->text();
+    const QString& text = caption_;
     const QFontMetricsF fm(font());
     const bool oneLine = !autoSize_ && !text.contains(u'\n') && label_->height() < 2 * fm.lineSpacing();
-    narrowToFit(label_, oneLine, label_->contentsRect().width(),
-                [&text](const QFont& f) { return QFontMetricsF(f).horizontalAdvance(text); });
+    const int room = label_->contentsRect().width();
+    const bool whole = narrowToFit(label_, oneLine, vb::isFigure(text), room,
+                                   [&text](const QFont& f) { return QFontMetricsF(f).horizontalAdvance(text); });
+    // a text that does not fit even narrowed shows that it goes on, and the whole of it as a tip
+    const QString shown = whole ? text : QFontMetricsF(label_->font()).elidedText(text, Qt::ElideRight, room);
+    if (label_->text() != shown) label_->setText(shown);
+    if (label_->toolTip() != (whole ? QString() : text)) label_->setToolTip(whole ? QString() : text);
 }
 // Mouse releases on a label raise Click (see Control::eventFilter).
 
@@ -132,8 +158,10 @@ void TextBox::fitText() {
     const QMargins m = line_->textMargins();
     const int room = line_->style()->subElementRect(QStyle::SE_LineEditContents, &opt, line_).width() - m.left() -
                      m.right() - 2;
-    narrowToFit(line_, passwordChar_.isNull(), room,
-                [this](const QFont& f) { return QFontMetricsF(f).tightBoundingRect(line_->text()).right(); });
+    const bool whole = narrowToFit(line_, passwordChar_.isNull(), vb::isFigure(line_->text()), room,
+                                   [this](const QFont& f) { return QFontMetricsF(f).tightBoundingRect(line_->text()).right(); });
+    // a text that does not fit even narrowed scrolls in its box; the whole of it shows as a tip
+    if (line_->toolTip() != (whole ? QString() : text_)) line_->setToolTip(whole ? QString() : text_);
 }
 
 void TextBox::editorChanged() {
@@ -256,6 +284,7 @@ RichTextBox::RichTextBox(QWidget* parent) : Control(parent), edit_(new QTextEdit
     edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setInner(edit_);
+    new BeforePaint(edit_->viewport(), [this] { fitText(); });
 }
 QWidget* RichTextBox::inputWidget() { return edit_; }
 QString RichTextBox::Text() const { return edit_->toPlainText(); }
@@ -263,7 +292,33 @@ void RichTextBox::setText(const QString& t) {
     if (t == Text()) return;
     edit_->setPlainText(t);
     applyLineSpacing();
+    fitText();
     fire("Change");
+}
+void RichTextBox::fitText() {
+    // The control's font, or a smaller size of it until every line of the text is inside the box;
+    // measured again only when the text, the box or the font has changed.
+    QTextDocument* doc = edit_->document();
+    const QWidget* view = edit_->viewport();
+    QFont f = font();
+    QString key = f.toString() + QLatin1Char('|') + QString::number(view->width()) + QLatin1Char('x') +
+                  QString::number(view->height()) + QLatin1Char('|') + QString::number(rule_) + QLatin1Char(',') +
+                  QString::number(spacing_) + QLatin1Char('|') + doc->toPlainText();
+    if (key == fitted_) return;
+    fitted_ = std::move(key);
+    const bool points = f.pointSizeF() > 0;
+    qreal size = points ? f.pointSizeF() : f.pixelSize();
+    const auto needed = [&] {
+        doc->setDefaultFont(f);
+        doc->setTextWidth(view->width());
+        return doc->size().height();
+    };
+    while (needed() > view->height() && size > 1) {
+        size = std::max(qreal(1), size - (points ? 0.25 : 1));
+        if (points) f.setPointSizeF(size);
+        else f.setPixelSize(int(size));
+    }
+    if (edit_->font() != f) edit_->setFont(f);
 }
 bool RichTextBox::Locked() const { return edit_->isReadOnly(); }
 void RichTextBox::setLocked(bool l) { edit_->setReadOnly(l); }
@@ -288,6 +343,7 @@ void RichTextBox::applyLineSpacing() {
     QTextCursor c(edit_->document());
     c.select(QTextCursor::Document);
     c.mergeBlockFormat(f);
+    fitText();
 }
 double RichTextBox::lineSpacingInLines() const {
     const QTextBlockFormat f = edit_->document()->firstBlock().blockFormat();

@@ -30,6 +30,7 @@ protected:
 private:
     void fitCaption();  // before each paint: a one-line caption wider than the label is narrowed
     QLabel* label_;
+    QString caption_;
     int alignment_ = 0, backStyle_ = 0;
     bool autoSize_ = false;
 };
@@ -83,7 +84,7 @@ private:
 };
 
 // Rich text box (the amount in words on cheques): plain text with a font and a paragraph line spacing,
-// no scroll bars.
+// no scroll bars; a text with more lines than the box holds takes a smaller size until it is inside.
 class RichTextBox : public Control {
     Q_OBJECT
 public:
@@ -105,7 +106,9 @@ public:
 
 private:
     void applyLineSpacing();
+    void fitText();
     QTextEdit* edit_;
+    QString fitted_;  // what the size was last fitted for
     int rule_ = 0, spacing_ = 0;
 };
 

@@ -15,8 +15,9 @@ namespace report {
 QFont qtFont(const Font& font);
 
 // Draws one page; the painter's units are twips from the paper's top-left corner. A one-line text
-// too wide for its box, or reaching within a blank of a neighbour's text on its row, prints narrowed,
-// down to 70 % of its width, before it is cut; it stays text.
+// too wide for its box, or reaching within a blank of a neighbour's text on its printed line, prints
+// narrowed, down to vb::kNarrowest of its width; beyond that a figure prints in a smaller type and any
+// other text elided. It stays text.
 void renderPage(QPainter& painter, const Page& page);
 
 // Writes every page to a PDF file (A4, the document's orientation). Error 75 when the file

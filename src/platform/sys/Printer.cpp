@@ -127,7 +127,7 @@ PrintResult Printer::record(const QString& title, int orientation, int pageCount
         const QString why = std::exchange(nextFailure_, QString());
         return fail(title, why);
     }
-    PrintJob job{title, orientation, pageCount, std::move(forms), QString()};
+    PrintJob job{title, orientation, pageCount, std::move(forms), QString(), {}, {}};
     if (!pdfFolder_.isEmpty()) {
         job.pdf = QDir(pdfFolder_).filePath(QStringLiteral("job%1.pdf").arg(jobs_.size() + 1));
         // The printer as the print dialog leaves it after "Print to File (PDF)", every page chosen.
@@ -138,6 +138,8 @@ PrintResult Printer::record(const QString& title, int orientation, int pageCount
         };
         const PrintResult r = printThrough(title, orientation, pageCount, paint, toFile);
         if (r != PrintResult::Printed) return r;
+        job.paint = paint;
+        job.printable = printable_;
     }
     jobs_.append(job);
     return PrintResult::Printed;
@@ -190,6 +192,7 @@ PrintResult Printer::printThrough(const QString& title, int orientation, int pag
     layout.setMode(QPageLayout::StandardMode);
     layout.setMargins(layout.minimumMargins());
     const QRectF printable = twips(layout.paintRect(QPageLayout::Point));
+    printable_ = printable;
     const bool painted = paintPages(qp, p, from, to, printable, paint);
     const bool ended = p.end();
     if (!painted || !ended || qp.printerState() == QPrinter::Error)

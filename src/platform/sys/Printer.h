@@ -30,6 +30,10 @@ struct PrintJob {
     int pages = 0;
     QList<QImage> forms;    // the window images of a PrintForm job, one per page
     QString pdf;            // the PDF written of the job (recording with a PDF folder), else empty
+    // Recording with a PDF folder: what drew the pages on the printer, and the area it could reach, so
+    // that the pages can be drawn again on another device (a PrintForm job's windows must still be open).
+    std::function<void(QPainter&, int page, const QRectF& printable)> paint;
+    QRectF printable;
 };
 
 class Printer {
@@ -90,6 +94,7 @@ private:
     QList<PrintJob> jobs_;
     QString nextFailure_;
     QString pdfFolder_;
+    QRectF printable_;  // of the last job printed through a QPrinter
     FailureNotice notice_;
 
     struct Pending {

@@ -1,0 +1,464 @@
+// Every printed page of the program, printed as the clerk prints it (the preview's "Print", the
+// cheque's "Print") through the recording printer, and read back from what was painted: every text
+// that holds a value is drawn whole, no narrower than the least stretch, and no two texts overprint.
+// Each layout's printed texts (page, left, baseline, cap height, stretch %, text; in twips) are kept in reference/<row>.txt; a change
+// to a printed page shows there. To accept a change on purpose, write the references again:
+//   TARVO_PRINT_REFERENCE=write build/tests/test_printed
+// and review the difference before committing it. TARVO_PRINTED_PDFS=<folder> keeps each row's printed
+// PDF there as <row>.pdf, to compare two builds' pages (pdftotext, pdftoppm).
+#include "cheques/frmCheque.h"
+#include "cheques/frmCheque1.h"
+#include "cheques/PayeeCheques.h"
+#include "cheques/frmOthCheque.h"
+#include "data/SalaryRecord.h"
+#include "platform/forms/TextControls.h"
+#include "platform/report/Preview.h"
+#include "platform/sys/Printer.h"
+#include "platform/vb/TextFit.h"
+#include "summaries/FullDetailsFixture.h"
+#include "summaries/Layouts.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPicture>
+#include <QRegularExpression>
+#include <QTextItem>
+#include <functional>
+#include <iostream>
+#include <map>
+
+namespace {
+
+// ---- A paint device that keeps the texts drawn on it ----
+
+struct Drawn {
+    int page = 0;
+    QString text;
+    QRectF ink;      // where the text stands: its advance, from the cap height to the baseline (device pixels)
+    std::vector<QRectF> seen;  // the parts of its words inside the clip
+    bool whole = false;  // nothing of it lies outside the clip
+    double stretch = 1;  // its width against its height
+};
+
+class RecordingEngine : public QPaintEngine {
+public:
+    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    std::vector<Drawn> texts;
+    int page = 1;
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    Type type() const override { return QPaintEngine::User; }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    void drawRects(const QRectF*, int) override {}
+    void drawRects(const QRect*, int) override {}
+    void drawLines(const QLineF*, int) override {}
+    void drawLines(const QLine*, int) override {}
+    void drawEllipse(const QRectF&) override {}
+    void drawPoints(const QPointF*, int) override {}
+
+    void drawTextItem(const QPointF& at, const QTextItem& ti) override {
+        const QString text = ti.text();
+        if (text.trimmed().isEmpty()) return;
+        const QFontMetricsF fm(ti.font());
+        qsizetype lead = 0, end = text.size();
+        while (lead < end && text[lead].isSpace()) ++lead;
+        while (end > lead && text[end - 1].isSpace()) --end;
+        const qreal x0 = at.x() + fm.horizontalAdvance(text.left(lead)), x1 = at.x() + fm.horizontalAdvance(text.left(end));
+        const QRectF logical(QPointF(x0, at.y() - fm.capHeight()), QPointF(x1, at.y()));
+        const QPainter* p = painter();
+        const QTransform t = p->combinedTransform();
+        const QRectF ink = t.mapRect(logical);
+        const QRectF clip = p->hasClipping() ? t.mapRect(p->clipBoundingRect()) : QRectF(-1e9, -1e9, 2e9, 2e9);
+        const bool whole = clip.adjusted(-2, -2, 2, 2).contains(ink);
+        std::vector<QRectF> seen;
+        for (qsizetype i = lead; i < end;) {
+            qsizetype j = i;
+            while (j < end && !text[j].isSpace()) ++j;
+            const QRectF word(QPointF(at.x() + fm.horizontalAdvance(text.left(i)), logical.top()),
+                              QPointF(at.x() + fm.horizontalAdvance(text.left(j)), logical.bottom()));
+            seen.push_back(clip.intersected(t.mapRect(word)));
+            while (j < end && text[j].isSpace()) ++j;
+            i = j;
+        }
+        const double stretch = (ti.font().stretch() > 0 ? ti.font().stretch() / 100.0 : 1.0) * t.m11() / t.m22();
+        texts.push_back({page, text.mid(lead, end - lead), ink, seen, whole, stretch});
+    }
+};
+
+class RecordingDevice : public QPaintDevice {
+public:
+    static constexpr int kDpi = 1200;
+    explicit RecordingDevice(bool landscape) : size_(landscape ? QSize(14032, 9921) : QSize(9921, 14032)) {}
+    QPaintEngine* paintEngine() const override { return &engine; }
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth: return size_.width();
+        case PdmHeight: return size_.height();
+        case PdmWidthMM: return size_.width() * 254 / (kDpi * 10);
+        case PdmHeightMM: return size_.height() * 254 / (kDpi * 10);
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return kDpi;
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+    mutable RecordingEngine engine;
+
+private:
+    QSize size_;
+};
+
+// The pages of the last print job, drawn again as the printer drew them.
+std::vector<Drawn> drawnTexts() {
+    if (sys::printer().jobs().isEmpty()) return {};
+    const sys::PrintJob job = sys::printer().jobs().back();
+    EXPECT_TRUE(job.paint) << "the job was printed through the printer";
+    if (!job.paint) return {};
+    RecordingDevice dev(job.orientation == sys::Printer::Landscape);
+    QPainter p(&dev);
+    for (int i = 0; i < job.pages; ++i) {
+        dev.engine.page = i + 1;
+        p.save();
+        p.scale(RecordingDevice::kDpi / 1440.0, RecordingDevice::kDpi / 1440.0);
+        job.paint(p, i, job.printable);
+        p.restore();
+    }
+    p.end();
+    return dev.engine.texts;
+}
+
+// What a printed page must show: the texts that hold a value, by page.
+using PageTexts = std::map<int, QStringList>;
+
+PageTexts documentTexts(const report::Document& doc) {
+    PageTexts out;
+    for (size_t i = 0; i < doc.pages.size(); ++i)
+        for (const report::Item& it : doc.pages[i].items)
+            if (it.kind == report::Item::Text && !it.text.simplified().isEmpty()) out[int(i) + 1] << it.text;
+    return out;
+}
+
+PageTexts windowTexts(QWidget* window) {
+    QStringList texts;
+    for (auto* l : window->findChildren<forms::Label*>()) if (l->isVisible()) texts << l->Caption();
+    for (auto* t : window->findChildren<forms::TextBox*>()) if (t->isVisible()) texts << t->Text();
+    for (auto* r : window->findChildren<forms::RichTextBox*>()) if (r->isVisible()) texts << r->Text();
+    texts.removeIf([](const QString& s) { return s.simplified().isEmpty(); });
+    return {{1, texts}};
+}
+
+// ---- The layouts ----
+
+class PrintedPagesTest : public FullDetailsTest {
+protected:
+    void SetUp() override {
+        FullDetailsTest::SetUp();
+        setNow(QDateTime(QDate(2010, 3, 5), QTime(9, 0)));
+        setCities();
+        program->exec("UPDATE Bank SET tn = '0812223344', zo = 'Kandy Zone'");
+        sys::printer().setPdfFolder(dir.path());
+    }
+    void TearDown() override {
+        for (report::Report* r : {&DR2(), &DR3(), &DR4(), &DR5(), &DR7(), &DR8(), &DR9(), &DR11(), &DR12(), &DR13(),
+                                  &DR14(), &DR18(), &DR21(), &DR22(), &DR23(), &DR15(), &DR151(), &DR1(), &DR6(),
+                                  &DR16(), &DR17(), &DR19()})
+            if (report::PreviewWindow* p = r->preview()) p->close();
+        FullDetailsTest::TearDown();
+    }
+
+public:
+    // Teachers of every bank, with long names, every title, large amounts, loans and Gurusetha.
+    void fixture() {
+        const QStringList& banks = data::salaryBankList();
+        const QStringList& loans = data::loanBankList();
+        const QStringList titles = {"Mr. ", "Mrs. ", "Miss. ", "Rev. "};
+        for (int i = 0; i < banks.size(); ++i) {
+            teacher(i + 1, {{"Bank", banks[i]}, {"Title", titles[i % titles.size()]},
+                            {"Name", i % 2 ? QStringLiteral("Wijesinghe Mudiyanselage Chandrika")
+                                           : QStringLiteral("Abeysekara Gunawardena S.")},
+                            {"AccNum", QStringLiteral("0086-5432-%1").arg(1000 + i)}, {"PSNo", QString::number(98000 + i)},
+                            {"BS", 98765.43}, {"FAmount", 1234567.89 + i}, {"Dedu1", 45678.9}, {"HouseRent", 2500},
+                            {"loanBank", loans[1 + i % (loans.size() - 1)]}, {"loanAcc", "LN-77-001"}, {"LoanSchIII", 25000.5},
+                            {"loanBank1", loans[1 + (i + 3) % (loans.size() - 1)]}, {"loanAcc1", "LN-88-002"},
+                            {"LoanSchIV", 12500.25}, {"Gurubank", "Peoples"}, {"Gurusetha", 1500}, {"Guruacc", "G-77"}});
+        }
+    }
+    void thousandTeachers() {
+        program->fillSalaryRows(1000);
+        program->exec("UPDATE SP SET Gurusetha = 2084.93 + (TeaNo = 1) * 7, Dedu1 = 56351.42 + (TeaNo = 1) * 4.13, "
+                      "Dedu2 = 54266.48 + (TeaNo = 1) * 7.13");
+    }
+
+    frmFull* full() {
+        frmFull* f = openFull();
+        forms::form<frmMain>()->lblYear->setCaption("2009");
+        forms::form<frmMain>()->lblMonth->setCaption("December");
+        return f;
+    }
+    // The report's preview printed with its "Print"; what its pages hold.
+    PageTexts printPreview(report::Report& r) {
+        QCoreApplication::processEvents();
+        report::PreviewWindow* p = r.preview();
+        if (!p || !p->isVisible()) {
+            ADD_FAILURE() << "no preview shown";
+            return {};
+        }
+        EXPECT_EQ(p->print(), sys::PrintResult::Printed);
+        return documentTexts(p->document());
+    }
+    PageTexts letter(forms::OptionButton* frmFull::*option, report::Report& r) {
+        frmFull* f = full();
+        click(f->*option);
+        return printPreview(r);
+    }
+    PageTexts schedule(forms::OptionButton* frmFull::*option, report::Report& r) {
+        frmFull* f = full();
+        click(f->*option);
+        if (f->Frame6->Visible()) click(f->Command23);
+        return printPreview(r);
+    }
+    PageTexts loanSchedule(forms::ComboBox* frmFull::*box, report::Report& r) {
+        frmFull* f = full();
+        int all = 0;
+        while (all < 15 && (f->*box)->List(all) != "All") ++all;
+        pick(f->*box, all);
+        return printPreview(r);
+    }
+    PageTexts bankSummary() {
+        frmFull* f = full();
+        click(f->Command8);
+        click(f->Command4);
+        return printPreview(DR19());
+    }
+    PageTexts particulars() {
+        frmMain* w = openInPayMonth("2009", "December");
+        click(w->Command11);
+        click(w->cmdPrint);
+        click(w->Command4);
+        return printPreview(DR17());
+    }
+    PageTexts cheque(cheques::Cheque* w) {
+        click(w->Command1);
+        return windowTexts(w);
+    }
+    // A line of the "Bank Report" panel, "Cheque Print" (and for a fund the payee box's "OK"), "Print".
+    template <class Window>
+    PageTexts payeeCheque(forms::OptionButton* frmFull::*line, bool fund) {
+        frmFull* f = full();
+        click(f->Command8);
+        click(f->*line);
+        click(f->Command12);
+        if (fund) click(f->Command7);
+        return cheque(forms::form<Window>());
+    }
+    PageTexts otherCheque(const QString& amount) {
+        openInPayMonth("2009", "December");
+        click(forms::form<frmMain>()->Command11);
+        click(forms::form<frmMain>()->cmdOCheque);
+        forms::form<frmOthCheque>()->txtFAmount->setText(amount);
+        click(forms::form<frmOthCheque>()->cmdPC);
+        return cheque(forms::form<frmCheque1>());
+    }
+    PageTexts salaryCheque() {
+        frmMain* w = openInPayMonth("2009", "December");
+        click(w->Command11);
+        click(w->cmdCheque);
+        return cheque(forms::form<frmCheque>());
+    }
+
+    QTemporaryDir dir;
+};
+
+struct Row {
+    const char* name;
+    void (PrintedPagesTest::*data)();
+    std::function<PageTexts(PrintedPagesTest&)> print;
+};
+
+const Row kRows[] = {
+    {"DR2_Commercial", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.letter(&frmFull::optCB, DR2()); }},
+    {"DR3_Rural", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.letter(&frmFull::optRB, DR3()); }},
+    {"DR8_BOC", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.letter(&frmFull::optBOC, DR8()); }},
+    {"DR7_Peoples", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.letter(&frmFull::optPB, DR7()); }},
+    {"DR9_Seylan", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.letter(&frmFull::optSB, DR9()); }},
+    {"DR11_NSB", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.letter(&frmFull::optNSB, DR11()); }},
+    {"DR12_RegionalDevelopment", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.letter(&frmFull::optRDB, DR12()); }},
+    {"DR13_Sampath", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.letter(&frmFull::optSampath, DR13()); }},
+    {"DR18_HNB", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.letter(&frmFull::optHNB, DR18()); }},
+    {"DR21_DFCC", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.letter(&frmFull::optDFCC, DR21()); }},
+    {"DR22_NationTrust", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.letter(&frmFull::optNT, DR22()); }},
+    {"DR5_Gurusetha", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.letter(&frmFull::optGS, DR5()); }},
+    {"DR23_Return", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.letter(&frmFull::optRet, DR23()); }},
+    {"DR4_Cheque", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.letter(&frmFull::optCheq, DR4()); }},
+    {"DR14_None", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.letter(&frmFull::optNon, DR14()); }},
+    {"DR15_LoanI", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.loanSchedule(&frmFull::cmbLoanBank3, DR15()); }},
+    {"DR151_LoanII", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.loanSchedule(&frmFull::cmbLoanBank4, DR151()); }},
+    {"DR1_Welfare", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.schedule(&frmFull::optWF, DR1()); }},
+    {"DR6_AllDetails", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.schedule(&frmFull::Option1, DR6()); }},
+    {"DR6_AllDetailsThousandTeachers", &PrintedPagesTest::thousandTeachers,
+     [](PrintedPagesTest& t) { return t.schedule(&frmFull::Option1, DR6()); }},
+    {"DR16_Individual", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.schedule(&frmFull::optSD, DR16()); }},
+    {"DR19_BankSummary", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.bankSummary(); }},
+    {"DR17_Particulars", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.particulars(); }},
+    {"SalaryCheque", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.salaryCheque(); }},
+    {"OtherCheque_777777777_77", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.otherCheque("777777777.77"); }},
+    {"OtherCheque_TopOfRange", &PrintedPagesTest::fixture, [](PrintedPagesTest& t) { return t.otherCheque("922337203685477.58"); }},
+    {"PayeeCheque_CB", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmCBCheque>(&frmFull::Option2, false); }},
+    {"PayeeCheque_RB", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmRBCheque>(&frmFull::Option4, false); }},
+    {"PayeeCheque_BOC", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmBOCCheque>(&frmFull::Option5, false); }},
+    {"PayeeCheque_PB", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmPBCheque>(&frmFull::Option6, false); }},
+    {"PayeeCheque_SB", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmSBCheque>(&frmFull::Option7, false); }},
+    {"PayeeCheque_NSB", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmNSBCheque>(&frmFull::Option8, false); }},
+    {"PayeeCheque_RDB", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmRDBCheque>(&frmFull::Option9, false); }},
+    {"PayeeCheque_Sampath", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmSamCheque>(&frmFull::Option10, false); }},
+    {"PayeeCheque_HNB", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmHNBCheque>(&frmFull::Option11, false); }},
+    {"PayeeCheque_DFCC", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmDFCC>(&frmFull::Option12, false); }},
+    {"PayeeCheque_NT", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmNT>(&frmFull::Option13, false); }},
+    {"PayeeCheque_Gurusetha", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmGSCheque>(&frmFull::Option14, false); }},
+    {"PayeeCheque_Welfare", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmWFCheque>(&frmFull::Option15, true); }},
+    {"PayeeCheque_SchoolBankLoanI", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmSchBank>(&frmFull::Option16, true); }},
+    {"PayeeCheque_SchoolBankLoanII", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmSchBank1>(&frmFull::Option17, true); }},
+    {"PayeeCheque_Return", &PrintedPagesTest::fixture,
+     [](PrintedPagesTest& t) { return t.payeeCheque<frmReturn>(&frmFull::Option18, true); }},
+};
+
+class PrintedPages : public PrintedPagesTest, public ::testing::WithParamInterface<Row> {};
+
+// The texts of a page in the order drawn, for the reference: first and last pages only when there are
+// more than three.
+QString referenceText(const std::vector<Drawn>& drawn) {
+    const int pages = drawn.empty() ? 0 : drawn.back().page;
+    QString out;
+    for (const Drawn& d : drawn) {
+        if (pages > 3 && d.page != 1 && d.page != pages) continue;
+        const double twips = 1440.0 / RecordingDevice::kDpi;
+        out += QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\n")
+                   .arg(d.page)
+                   .arg(qRound(d.ink.left() * twips))
+                   .arg(qRound(d.ink.bottom() * twips))
+                   .arg(qRound(d.ink.height() * twips))
+                   .arg(qRound(d.stretch * 100))
+                   .arg(d.text);
+    }
+    return out;
+}
+
+TEST_P(PrintedPages, EveryTextPrintsWholeApartAndAsKept) {
+    const Row& row = GetParam();
+    (this->*row.data)();
+    const PageTexts expected = row.print(*this);
+    const std::vector<Drawn> drawn = drawnTexts();
+    ASSERT_FALSE(drawn.empty());
+    if (const QString keep = qEnvironmentVariable("TARVO_PRINTED_PDFS"); !keep.isEmpty()) {
+        QFile::remove(keep + u'/' + QLatin1String(row.name) + QLatin1String(".pdf"));
+        EXPECT_TRUE(QFile::copy(sys::printer().jobs().back().pdf, keep + u'/' + QLatin1String(row.name) + QLatin1String(".pdf")));
+    }
+
+    std::map<int, std::vector<const Drawn*>> byPage;
+    for (const Drawn& d : drawn) byPage[d.page].push_back(&d);
+
+    // every text that holds a value: drawn whole, on one line or as the lines it wraps into
+    for (const auto& [page, texts] : expected) {
+        const std::vector<const Drawn*>& runs = byPage[page];
+        for (const QString& text : texts) {
+            const QString want = text.simplified();
+            bool found = false;
+            for (size_t i = 0; i < runs.size() && !found; ++i) {
+                QString joined;
+                for (size_t j = i; j < runs.size() && runs[j]->whole && joined.size() < want.size(); ++j) {
+                    joined = (joined.isEmpty() ? QString() : joined + u' ') + runs[j]->text.simplified();
+                    if (!want.startsWith(joined)) break;
+                    found = joined == want;
+                }
+            }
+            if (!found)
+                for (const Drawn* d : runs)
+                    if (want.contains(d->text.simplified()) || d->text.simplified().contains(want))
+                        std::cerr << "  drawn \"" << d->text.toStdString() << "\" whole " << d->whole << " at " << d->ink.x()
+                                  << "," << d->ink.y() << " " << d->ink.width() << "x" << d->ink.height() << " stretch " << d->stretch << "\n";
+            EXPECT_TRUE(found) << row.name << " page " << page << ": \"" << text.toStdString() << "\" is not printed whole";
+        }
+    }
+    for (const auto& [page, runs] : byPage) {
+        for (size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_GE(runs[i]->stretch, vb::kNarrowest - 0.005)
+                << row.name << " page " << page << ": \"" << runs[i]->text.toStdString() << "\" narrowed to " << runs[i]->stretch;
+            for (size_t j = i + 1; j < runs.size(); ++j) {
+                bool overprint = false;
+                for (const QRectF& a : runs[i]->seen)
+                    for (const QRectF& b : runs[j]->seen) {
+                        const QRectF both = a.intersected(b);
+                        overprint = overprint || (both.width() > 2 && both.height() > 2);
+                    }
+                EXPECT_FALSE(overprint)
+                    << row.name << " page " << page << ": \"" << runs[i]->text.toStdString() << "\" and \""
+                    << runs[j]->text.toStdString() << "\" overprint";
+            }
+        }
+    }
+
+    // the texts as kept
+    const QString path = QStringLiteral(TARVO_PRINTED_REFERENCE "/%1.txt").arg(row.name);
+    const QString now = referenceText(drawn);
+    if (qgetenv("TARVO_PRINT_REFERENCE") == "write") {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+        f.write(now.toUtf8());
+        return;
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString() << " is missing: write it with TARVO_PRINT_REFERENCE=write";
+    const QStringList kept = QString::fromUtf8(f.readAll()).split(u'\n');
+    const QStringList printed = now.split(u'\n');
+    for (qsizetype i = 0; i < std::max(kept.size(), printed.size()); ++i) {
+        const QString a = kept.value(i), b = printed.value(i);
+        if (a != b) {
+            ADD_FAILURE() << row.name << " differs from its reference at line " << i + 1 << ": kept \"" << a.toStdString()
+                          << "\", printed \"" << b.toStdString() << "\" (TARVO_PRINT_REFERENCE=write accepts it)";
+            break;
+        }
+    }
+}
+
+// Every report layout the program declares (report::Report& DR..();) has its row.
+TEST(PrintedPagesTable, HoldsEveryLayout) {
+    for (const summaries::LayoutRow& layout : summaries::AllLayouts) {
+        const QString name = QString::fromLatin1(layout.name);
+        bool row = false;
+        for (const Row& r : kRows) row = row || QString::fromLatin1(r.name).startsWith(name + u'_');
+        EXPECT_TRUE(row) << layout.name << " has no row in the table of printed pages";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLayout, PrintedPages, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
+}  // namespace
