@@ -245,17 +245,23 @@ TEST_F(PrintPanelTest, PreviewPrintsAndExportsPdf) {
         EXPECT_TRUE(text.contains(s)) << s.toStdString() << " in:\n" << text.toStdString();
     EXPECT_EQ(text.count(QChar('\f')), 3) << "three pages";
 
-    // a file that cannot be written is said, not reported as done
-    ask = [&](QWidget*, const QString&) { return program->folder() + "/no-such-folder/particulars.pdf"; };
-    expectMsgBoxContaining("The file could not be written.");
-    ExpectQtWarning unwritable("QPainter::begin(): Returned false");  // Qt says it too
-    const bool failed = !preview->exportPdf();
-    ask = saved;
-    verifyMsgBoxes();
-    EXPECT_TRUE(failed);
-    ASSERT_FALSE(msgBoxes().isEmpty());
-    EXPECT_EQ(msgBoxes().back().title, "DataReport1");
-    EXPECT_EQ(msgBoxes().back().icon(), forms::vbExclamation);
+    // a file that cannot be made, or that fails while it is written (a full disk), is said, not
+    // reported as done
+    const QString full = program->folder() + "/full.pdf";
+    ASSERT_TRUE(QFile::link("/dev/full", full));
+    for (const QString& chosen : {program->folder() + "/no-such-folder/particulars.pdf", full}) {
+        SCOPED_TRACE(chosen.toStdString());
+        ask = [&](QWidget*, const QString&) { return chosen; };
+        expectMsgBoxContaining("The file could not be written.");
+        const bool failed = !preview->exportPdf();
+        ask = saved;
+        verifyMsgBoxes();
+        EXPECT_TRUE(failed);
+        ASSERT_FALSE(msgBoxes().isEmpty());
+        EXPECT_EQ(msgBoxes().back().title, "DataReport1");
+        EXPECT_EQ(msgBoxes().back().icon(), forms::vbExclamation);
+        EXPECT_TRUE(msgBoxes().back().text.contains(chosen)) << msgBoxes().back().text.toStdString();
+    }
 }
 
 // A report keeps the orientation in force when it was shown; the sheet is shown portrait whatever

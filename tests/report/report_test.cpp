@@ -464,7 +464,6 @@ TEST_F(ReportTest, PdfHoldsTheFormattedValues) {
     r.preview()->close();
 
     try {
-        ExpectQtWarning unwritable("QPainter::begin(): Returned false");  // Qt says it too
         r.exportPdf(tmp.filePath("no-such-folder/list.pdf"));
         ADD_FAILURE() << "no error";
     } catch (const vb::Error& e) {

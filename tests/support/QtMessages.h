@@ -4,7 +4,7 @@
 // size hints, no keyboard grab, no XDG_RUNTIME_DIR) are not the program's and pass without a word.
 // A test that provokes a warning on purpose says so for a scope:
 //   ExpectQtWarning unwritable("QPainter::begin(): Returned false");
-//   r.exportPdf(tmp.filePath("no-such-folder/list.pdf"));   // fails with error 75, and Qt warns
+//   painter.begin(&unusablePrinter);   // fails, and Qt warns
 #include <QString>
 
 // Installed by the test programs' main before the first test.

@@ -4,6 +4,7 @@
 #include "platform/vb/TextFit.h"
 #include "platform/vb/Value.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -332,7 +333,13 @@ void renderPage(QPainter& p, const Page& page) {
 }
 
 void writePdf(const Document& doc, const QString& path) {
-    QPdfWriter writer(path);
+    // The file is ours, not the writer's: a write that fails on the way (a full disk) shows in its error.
+    QFile file(path);
+    const auto failed = [&file, &path] {
+        return vb::Error(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, file.errorString()));
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw failed();
+    QPdfWriter writer(&file);
     writer.setTitle(doc.title);
     writer.setCreator(QStringLiteral("Tarvo"));
     writer.setResolution(1200);
@@ -340,7 +347,7 @@ void writePdf(const Document& doc, const QString& path) {
                                      doc.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0)));
     QPainter p;
-    if (!p.begin(&writer)) throw vb::Error(75, QStringLiteral("Path/File access error: %1").arg(path));
+    if (!p.begin(&writer)) throw failed();
     const double scale = writer.resolution() / kTwipsPerInch;
     for (size_t i = 0; i < doc.pages.size(); ++i) {
         if (i > 0) writer.newPage();
@@ -349,7 +356,9 @@ void writePdf(const Document& doc, const QString& path) {
         renderPage(p, doc.pages[i]);
         p.restore();
     }
-    if (!p.end()) throw vb::Error(75, QStringLiteral("Path/File access error: %1").arg(path));
+    if (!p.end() || !file.flush() || file.error() != QFileDevice::NoError) throw failed();
+    file.close();
+    if (file.error() != QFileDevice::NoError) throw failed();
 }
 
 sys::PrintResult printDocument(const Document& doc, QWidget* parent) {
