@@ -4,9 +4,11 @@
 #include "records/MainFixture.h"
 
 #include "platform/vb/TextFit.h"
+#include "Recording.h"
 
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QPainter>
 #include <functional>
 
 namespace {
@@ -64,6 +66,19 @@ TEST_P(ScreenTextFit, NarrowedNoFurtherThanOnPaper) {
         EXPECT_LT(shown.pointSizeF(), box->font().pointSizeF()) << "in a smaller size";
     } else {
         EXPECT_EQ(line->toolTip(), box->Text()) << "the whole text in the box's tip";
+        // what the box shows while the clerk is elsewhere: the start of the text, and that it goes on
+        box->window()->setFocus();
+        ASSERT_FALSE(line->hasFocus());
+        printed::RecordingDevice dev(false);
+        {
+            QPainter p(&dev);
+            line->render(&p);
+        }
+        ASSERT_EQ(dev.engine.texts.size(), 1u);
+        const QString seen = dev.engine.texts[0].text;
+        EXPECT_TRUE(seen.endsWith(u'…')) << seen.toStdString();
+        EXPECT_TRUE(box->Text().startsWith(seen.chopped(1))) << seen.toStdString();
+        EXPECT_TRUE(dev.engine.texts[0].whole) << "the shown part is not cut";
     }
 }
 

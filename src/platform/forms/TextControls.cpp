@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -67,17 +68,15 @@ bool narrowToFit(QWidget* w, bool fit, bool figure, int room, const std::functio
     return !fit || needed(f) <= room;
 }
 
-// Runs fit before the widget it watches paints: a text is fitted when it is to be seen.
+// Runs fit before the widget it watches paints: a text is fitted when it is to be seen. fit returns
+// true when it has painted the widget itself.
 class BeforePaint : public QObject {
 public:
-    BeforePaint(QWidget* w, std::function<void()> fit) : QObject(w), fit_(std::move(fit)) { w->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) fit_();
-        return false;
-    }
+    BeforePaint(QWidget* w, std::function<bool()> fit) : QObject(w), fit_(std::move(fit)) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Paint && fit_(); }
 
 private:
-    std::function<void()> fit_;
+    std::function<bool()> fit_;
 };
 }  // namespace
 
@@ -88,7 +87,7 @@ Label::Label(QWidget* parent) : Control(parent), label_(new QLabel(this)) {
     label_->setWordWrap(true);
     label_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     setInner(label_);
-    new BeforePaint(label_, [this] { fitCaption(); });
+    new BeforePaint(label_, [this] { fitCaption(); return false; });
 }
 QString Label::Caption() const { return caption_; }
 void Label::setCaption(const QString& c) {
@@ -136,7 +135,7 @@ TextBox::TextBox(QWidget* parent, bool multiLine) : Control(parent) {
     } else {
         line_ = new QLineEdit(this);
         setInner(line_);
-        new BeforePaint(line_, [this] { fitText(); });
+        new BeforePaint(line_, [this] { return fitText(); });
         connect(line_, &QLineEdit::textChanged, this, [this] { editorChanged(); });
     }
 }
@@ -148,7 +147,7 @@ void TextBox::setBorderStyle(int b) {
     else plain_->setFrameShape(b != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
 }
 
-void TextBox::fitText() {
+bool TextBox::fitText() {
     // The room QLineEdit shows its text in: its contents less its text margins. A text too wide for
     // it starts after QLineEdit's own margin of 2 pixels and is seen whole while its ink ends inside.
     QStyleOptionFrame opt;
@@ -156,12 +155,24 @@ void TextBox::fitText() {
     opt.rect = line_->rect();
     opt.lineWidth = line_->hasFrame() ? line_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, line_) : 0;
     const QMargins m = line_->textMargins();
-    const int room = line_->style()->subElementRect(QStyle::SE_LineEditContents, &opt, line_).width() - m.left() -
-                     m.right() - 2;
-    const bool whole = narrowToFit(line_, passwordChar_.isNull(), vb::isFigure(line_->text()), room,
+    const QRect contents = line_->style()->subElementRect(QStyle::SE_LineEditContents, &opt, line_)
+                               .marginsRemoved(m)
+                               .adjusted(2, 0, -2, 0);
+    const bool whole = narrowToFit(line_, passwordChar_.isNull(), vb::isFigure(line_->text()), contents.width() + 2,
                                    [this](const QFont& f) { return QFontMetricsF(f).tightBoundingRect(line_->text()).right(); });
-    // a text that does not fit even narrowed scrolls in its box; the whole of it shows as a tip
+    // a text that does not fit even narrowed shows that it goes on, and the whole of it as a tip; while
+    // the clerk works in the box it scrolls there as usual
     if (line_->toolTip() != (whole ? QString() : text_)) line_->setToolTip(whole ? QString() : text_);
+    if (whole || line_->hasFocus()) return false;
+    QPainter p(line_);
+    opt.state |= QStyle::State_Sunken;
+    if (line_->isReadOnly()) opt.state |= QStyle::State_ReadOnly;
+    line_->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, line_);
+    p.setFont(line_->font());
+    p.setPen(line_->palette().color(line_->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    const QString shown = QFontMetricsF(line_->font()).elidedText(line_->text(), Qt::ElideRight, contents.width());
+    p.drawText(contents, int(qtAlign(alignment_) | Qt::AlignVCenter), shown);
+    return true;
 }
 
 void TextBox::editorChanged() {
@@ -284,7 +295,7 @@ RichTextBox::RichTextBox(QWidget* parent) : Control(parent), edit_(new QTextEdit
     edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setInner(edit_);
-    new BeforePaint(edit_->viewport(), [this] { fitText(); });
+    new BeforePaint(edit_->viewport(), [this] { fitText(); return false; });
 }
 QWidget* RichTextBox::inputWidget() { return edit_; }
 QString RichTextBox::Text() const { return edit_->toPlainText(); }

@@ -70,7 +70,7 @@ protected:
     bool defaultKey(QKeyEvent* e, int keyAscii) override;
 
 private:
-    void fitText();  // before each paint: a text wider than the box is narrowed
+    bool fitText();  // before each paint: a text wider than the box is narrowed, or painted elided (true)
     void editorChanged();
     void insertTyped(const QString& s);
     QLineEdit* line_ = nullptr;
