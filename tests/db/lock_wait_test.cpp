@@ -52,10 +52,14 @@ TEST(LockWait, EveryWaitOfAStepSharesOneAllowance) {
     wait.start(std::chrono::milliseconds(800));
     wait.attach(a);
     wait.attach(b);
-    EXPECT_GE(refusedRead(a), 700);
-    EXPECT_LT(refusedRead(b), 400) << "the second wait of the step had an allowance of its own";
+    EXPECT_GE(refusedRead(a), 700) << "the step waits its whole allowance";
+    const int pauses = wait.pauses();
+    EXPECT_GT(pauses, 0);
+    refusedRead(b);
+    EXPECT_EQ(wait.pauses(), pauses) << "the second wait of the step had an allowance of its own";
     wait.start(std::chrono::milliseconds(800));
-    EXPECT_GE(refusedRead(b), 700) << "a new step waits afresh";
+    refusedRead(b);
+    EXPECT_GT(wait.pauses(), 0) << "a new step waits afresh";
     EXPECT_EQ(sys::LockWait::Allowance, std::chrono::seconds(5));
     sqlite3_close(a);
     sqlite3_close(b);

@@ -24,8 +24,10 @@ public:
     // A new step: its waits together last at most the allowance, or the limit when that is shorter.
     void start(std::chrono::milliseconds limit = Allowance) {
         end_ = std::chrono::steady_clock::now() + std::min(limit, Allowance);
-        waited_ = false;
+        pauses_ = 0;
     }
+    // How many times this step has paused for a lock.
+    int pauses() const { return pauses_; }
     // The handle asks this step whenever it finds the file locked (it replaces any busy timeout).
     void attach(sqlite3* db) { sqlite3_busy_handler(db, &LockWait::onBusy, this); }
 
@@ -35,19 +37,17 @@ private:
         auto* w = static_cast<LockWait*>(self);
         const auto left = duration_cast<milliseconds>(w->end_ - steady_clock::now());
         if (left.count() <= 0) return 0;
-        if (!w->waited_) {
-            w->waited_ = true;
-            if (lockWaitStarts) lockWaitStarts();
-        }
+        if (w->pauses_ == 0 && lockWaitStarts) lockWaitStarts();
         // Short sleeps first, as SQLite's own busy timeout takes them, then a tenth of a second.
         static constexpr int Sleeps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50};
         const int sleep = attempt < int(std::size(Sleeps)) ? Sleeps[attempt] : 100;
         sqlite3_sleep(int(std::min<long long>(sleep, left.count())));
+        ++w->pauses_;
         return 1;
     }
 
     std::chrono::steady_clock::time_point end_;
-    bool waited_ = false;
+    int pauses_ = 0;
 };
 
 }  // namespace sys
