@@ -43,10 +43,8 @@ inline constexpr LayoutRow AllLayouts[] = {
     {"DR8", &DR8},   {"DR9", &DR9},   {"DR11", &DR11}, {"DR12", &DR12}, {"DR13", &DR13},   {"DR18", &DR18},
     {"DR21", &DR21}, {"DR22", &DR22}, {"DR23", &DR23}, {"DR4", &DR4},   {"DR14", &DR14},   {"DR15", &DR15},
     {"DR151", &DR151}, {"DR1", &DR1}, {"DR6", &DR6},   {"DR16", &DR16}};
-}  // namespace summaries
 
 // The labels "Full Details" writes into the schedules (each layout lists its own as written).
-namespace summaries {
 
 // DR15 and DR151: the bank, its branch, the school's name, address and telephone.
 inline constexpr report::Written LoanBank{"Section4", "Label11"}, LoanBranch{"Section4", "Label24"},

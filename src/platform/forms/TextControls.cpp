@@ -32,6 +32,19 @@ Qt::Alignment qtAlign(int a) {
 // The least horizontal stretch (percent) a text too wide for its box is narrowed to.
 constexpr int kNarrowestStretch = int(vb::kNarrowest * 100 + 0.5);
 
+// Takes f down in size, a quarter point (or a pixel) at a time, until fits(f) or it is 1; the size it
+// took, 0 when it was not changed.
+qreal shrinkUntil(QFont& f, const std::function<bool(const QFont&)>& fits) {
+    const bool points = f.pointSizeF() > 0;
+    qreal size = points ? f.pointSizeF() : f.pixelSize(), taken = 0;
+    while (!fits(f) && size > 1) {
+        size = taken = std::max(qreal(1), size - (points ? 0.25 : 1));
+        if (points) f.setPointSizeF(size);
+        else f.setPixelSize(int(size));
+    }
+    return taken;
+}
+
 // Draws the text of w (a control's inner widget) in its control's font, narrowed just enough that
 // needed(font) fits room pixels, down to kNarrowestStretch; beyond that a figure takes a smaller size
 // until it fits. The control's font as it is when the text fits, or when fit is false. False when the
@@ -44,14 +57,7 @@ bool narrowToFit(QWidget* w, bool fit, bool figure, int room, const std::functio
         stretch = std::max(kNarrowestStretch, int(100.0 * room / needed(f)));
         f.setStretch(stretch);
         while (stretch > kNarrowestStretch && needed(f) > room) f.setStretch(--stretch);
-        const bool points = f.pointSizeF() > 0;
-        qreal now = points ? f.pointSizeF() : f.pixelSize();
-        while (figure && needed(f) > room && now > 1) {
-            now = std::max(qreal(1), now - (points ? 0.25 : 1));
-            if (points) f.setPointSizeF(now);
-            else f.setPixelSize(int(now));
-            size = now;
-        }
+        if (figure) size = shrinkUntil(f, [&](const QFont& g) { return needed(g) <= room; });
     }
     const QPointF key(stretch, size);
     const QVariant was = w->property("tarvoFit");  // what it was last fitted to; none: the control's font
@@ -317,18 +323,11 @@ void RichTextBox::fitText() {
                   QString::number(spacing_) + QLatin1Char('|') + doc->toPlainText();
     if (key == fitted_) return;
     fitted_ = std::move(key);
-    const bool points = f.pointSizeF() > 0;
-    qreal size = points ? f.pointSizeF() : f.pixelSize();
-    const auto needed = [&] {
-        doc->setDefaultFont(f);
+    shrinkUntil(f, [&](const QFont& g) {
+        doc->setDefaultFont(g);
         doc->setTextWidth(view->width());
-        return doc->size().height();
-    };
-    while (needed() > view->height() && size > 1) {
-        size = std::max(qreal(1), size - (points ? 0.25 : 1));
-        if (points) f.setPointSizeF(size);
-        else f.setPixelSize(int(size));
-    }
+        return doc->size().height() <= view->height();
+    });
     if (edit_->font() != f) edit_->setFont(f);
 }
 bool RichTextBox::Locked() const { return edit_->isReadOnly(); }

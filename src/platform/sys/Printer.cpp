@@ -28,7 +28,7 @@ QRectF twips(const QRectF& points) {
 
 // Draws pages from..to on a painter started on dev, each in twips; false when the device refuses a page.
 bool paintPages(QPagedPaintDevice& dev, QPainter& p, int from, int to, const QRectF& printable,
-                const Printer::PagePainter& paint) {
+                const PagePainter& paint) {
     const double scale = dev.logicalDpiX() / kTwipsPerInch;
     for (int i = from; i <= to; ++i) {
         if (i > from && !dev.newPage()) return false;
@@ -136,10 +136,9 @@ PrintResult Printer::record(const QString& title, int orientation, int pageCount
             qp.setOutputFileName(job.pdf);
             return true;
         };
-        const PrintResult r = printThrough(title, orientation, pageCount, paint, toFile);
+        const PrintResult r = printThrough(title, orientation, pageCount, paint, toFile, &job.printable);
         if (r != PrintResult::Printed) return r;
         job.paint = paint;
-        job.printable = printable_;
     }
     jobs_.append(job);
     return PrintResult::Printed;
@@ -156,7 +155,7 @@ PrintResult Printer::printOnPaper(const QString& title, int orientation, int pag
 }
 
 PrintResult Printer::printThrough(const QString& title, int orientation, int pageCount, const PagePainter& paint,
-                                  const std::function<bool(QPrinter&)>& choose) {
+                                  const std::function<bool(QPrinter&)>& choose, QRectF* printableOut) {
     QPrinter qp(QPrinter::HighResolution);
     qp.setDocName(title);
     qp.setCreator(QStringLiteral("Tarvo"));
@@ -192,7 +191,7 @@ PrintResult Printer::printThrough(const QString& title, int orientation, int pag
     layout.setMode(QPageLayout::StandardMode);
     layout.setMargins(layout.minimumMargins());
     const QRectF printable = twips(layout.paintRect(QPageLayout::Point));
-    printable_ = printable;
+    if (printableOut) *printableOut = printable;
     const bool painted = paintPages(qp, p, from, to, printable, paint);
     const bool ended = p.end();
     if (!painted || !ended || qp.printerState() == QPrinter::Error)

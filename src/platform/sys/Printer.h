@@ -24,6 +24,10 @@ namespace sys {
 
 enum class PrintResult { Printed, Cancelled, Failed };
 
+// Draws one page of a job: paint(painter, page, printable) in twips from the paper's top-left corner;
+// printable is the area the printer can reach.
+using PagePainter = std::function<void(QPainter&, int page, const QRectF& printable)>;
+
 struct PrintJob {
     QString title;          // document name
     int orientation = 1;    // 1 portrait, 2 landscape
@@ -32,7 +36,7 @@ struct PrintJob {
     QString pdf;            // the PDF written of the job (recording with a PDF folder), else empty
     // Recording with a PDF folder: what drew the pages on the printer, and the area it could reach, so
     // that the pages can be drawn again on another device (a PrintForm job's windows must still be open).
-    std::function<void(QPainter&, int page, const QRectF& printable)> paint;
+    PagePainter paint;
     QRectF printable;
 };
 
@@ -52,10 +56,8 @@ public:
     // Sends the current job (asks for the printer first). Cancelled without a page.
     PrintResult EndDoc(QWidget* parent = nullptr);
 
-    // Prints pageCount A4 pages in the given orientation. paint(painter, page, printable) draws
-    // one page in twips from the paper's top-left corner; printable is the area the printer can
-    // reach. Asks for the printer unless recording.
-    using PagePainter = std::function<void(QPainter&, int page, const QRectF& printable)>;
+    // Prints pageCount A4 pages in the given orientation, each drawn by paint. Asks for the printer
+    // unless recording.
     PrintResult printPages(const QString& title, int orientation, int pageCount, const PagePainter& paint,
                            QWidget* parent = nullptr);
 
@@ -85,16 +87,16 @@ private:
     PrintResult printOnPaper(const QString& title, int orientation, int pageCount, const PagePainter& paint,
                              QWidget* parent);
     // Sets up an A4 printer for the job, lets choose (the print dialog, or recording's PDF file) pick the
-    // printer and pages, and prints them; cancelled when choose returns false.
+    // printer and pages, and prints them; cancelled when choose returns false. *printable gets the area
+    // the printer could reach.
     PrintResult printThrough(const QString& title, int orientation, int pageCount, const PagePainter& paint,
-                             const std::function<bool(QPrinter&)>& choose);
+                             const std::function<bool(QPrinter&)>& choose, QRectF* printable = nullptr);
 
     int orientation_ = Portrait;
     bool recording_ = false;
     QList<PrintJob> jobs_;
     QString nextFailure_;
     QString pdfFolder_;
-    QRectF printable_;  // of the last job printed through a QPrinter
     FailureNotice notice_;
 
     struct Pending {
