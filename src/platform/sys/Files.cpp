@@ -62,6 +62,7 @@ void writeWhole(const QString& path, const std::function<bool(QIODevice&)>& writ
     QString why;
     const QFileInfo target(path);
     if (target.exists() && !target.isFile()) {
+        // A device or a pipe (also through a link): a file renamed onto it would take its place.
         QFile file(path);
         why = fill(file);
         if (why.isEmpty()) {
