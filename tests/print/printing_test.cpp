@@ -2,6 +2,7 @@
 #include "admin/frmLogin2.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Report.h"
+#include "platform/sys/Files.h"
 #include "support/PdfText.h"
 #include "support/WindowTest.h"
 
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <functional>
 
 namespace {
@@ -41,6 +43,91 @@ protected:
     }
     frmLogin2* w = nullptr;
     QTemporaryDir tmp;
+};
+
+// A report shown in its preview, as the clerk exports or prints it.
+class PdfFileTest : public PrintingTest {
+protected:
+    void SetUp() override {
+        PrintingTest::SetUp();
+        r.setDataSource(names({"Sunil Perera", "Kamala Silva"}));
+        r.Show();
+        QCoreApplication::processEvents();
+        ASSERT_NE(r.preview(), nullptr);
+        // the print job's own file is made in the temporary folder: this one, to see it is gone after
+        savedTmpDir = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temps.path().toLocal8Bit());
+    }
+    void TearDown() override {
+        qputenv("TMPDIR", savedTmpDir);
+        sys::failNextWholeWrite(0);
+        if (r.preview()) r.preview()->close();
+        PrintingTest::TearDown();
+    }
+
+    // "Export to PDF..." with this name typed in its dialog.
+    bool exportTo(const QString& typed) {
+        auto& ask = report::PreviewWindow::pdfFileNameAsker();
+        const auto saved = ask;
+        ask = [&](QWidget*, const QString&) { return typed; };
+        const bool done = r.preview()->exportPdf();
+        ask = saved;
+        return done;
+    }
+    static QByteArray bytes(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void writeBytes(const QString& path, const QByteArray& data) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(data), data.size());
+    }
+    static QStringList entries(const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    }
+    // A PDF of the report, whole.
+    static void expectWholeReport(const QString& path) {
+        const QByteArray data = bytes(path);
+        EXPECT_TRUE(data.startsWith("%PDF-")) << path.toStdString();
+        EXPECT_TRUE(data.right(16).contains("%%EOF")) << path.toStdString();
+        EXPECT_TRUE(pdfText(path).contains("Kamala Silva")) << path.toStdString();
+    }
+
+    // The two ways the report becomes a PDF file, each writing folder/job1.pdf: "Export to PDF..." and the
+    // print dialog's "Print to File (PDF)"; what a failure says when the disk fills (a mid-write failure).
+    struct Way {
+        const char* name;
+        bool (*write)(PdfFileTest&, const QString& folder);
+        QString (*failure)(const QString& file);
+        QString title;
+    };
+    static const Way ways[2];
+
+    report::Report r{nameList()};
+    QTemporaryDir temps;
+    QByteArray savedTmpDir;
+    const QByteArray earlier = "%PDF-1.4\nthe clerk's earlier file\n%%EOF\n";
+};
+
+const PdfFileTest::Way PdfFileTest::ways[2] = {
+    {"export", [](PdfFileTest& t, const QString& folder) { return t.exportTo(folder + "/job1.pdf"); },
+     [](const QString& file) {
+         return "The file could not be written.\nPath/File access error: " + file + " (No space left on device)";
+     },
+     "Name List"},
+    {"print_to_file",
+     [](PdfFileTest& t, const QString& folder) {
+         sys::printer().clearJobs();
+         sys::printer().setPdfFolder(folder);
+         const sys::PrintResult printed = t.r.preview()->print();
+         sys::printer().setPdfFolder(QString());
+         return printed == sys::PrintResult::Printed;
+     },
+     [](const QString& file) {
+         return "The print job \"Name List\" failed.\nThe PDF file \"" + file + "\" could not be written.";
+     },
+     "Print"},
 };
 
 }  // namespace
@@ -164,4 +251,79 @@ TEST_F(PrintingTest, PreviewWhoseLayoutFailsIsCleared) {
     EXPECT_EQ(preview->document().pages.at(0).text("Text1"), "Ananda Thero");
     EXPECT_EQ(preview->findChild<QLabel*>("lblPage")->text(), "Page 1 of 1");
     preview->close();
+}
+
+// A write that fails on the way (the disk fills) says so and leaves the earlier file byte for byte, with no
+// new file beside it or in the temporary folder; with the disk working again the file is replaced whole and
+// keeps its permissions.
+TEST_F(PdfFileTest, EarlierFileIsReplacedOnlyByAWholeOne) {
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const QString folder = tmp.filePath(way.name), file = folder + "/job1.pdf";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        writeBytes(file, earlier);
+        ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        const QFile::Permissions mode = QFile::permissions(file);
+
+        sys::failNextWholeWrite(ENOSPC);
+        expectMsgBox(way.failure(file), forms::vbExclamation, way.title);
+        EXPECT_FALSE(way.write(*this, folder));
+        verifyMsgBoxes();
+        EXPECT_EQ(bytes(file), earlier);
+        EXPECT_EQ(entries(folder), QStringList{"job1.pdf"});
+        EXPECT_EQ(entries(temps.path()), QStringList{});
+
+        EXPECT_TRUE(way.write(*this, folder)) << "the one write failed, and it was the one armed";
+        verifyMsgBoxes();
+        expectWholeReport(file);
+        EXPECT_EQ(QFile::permissions(file), mode);
+        EXPECT_EQ(entries(folder), QStringList{"job1.pdf"});
+        EXPECT_EQ(entries(temps.path()), QStringList{});
+    }
+}
+
+// Through a symbolic link the file the link names is written and the link stays; a link to a device
+// (/dev/full: a full disk) fails, and neither the link nor the device becomes a file.
+TEST_F(PdfFileTest, LinkStaysALinkAndItsFileIsWritten) {
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const QString folder = tmp.filePath(way.name), link = folder + "/job1.pdf", named = folder + "/kept/named.pdf";
+        ASSERT_TRUE(QDir().mkpath(folder + "/kept"));
+        writeBytes(named, earlier);
+        ASSERT_TRUE(QFile::link(named, link));
+        EXPECT_TRUE(way.write(*this, folder));
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), named);
+        expectWholeReport(named);
+        EXPECT_EQ(entries(folder), QStringList({"job1.pdf", "kept"}));
+        EXPECT_EQ(entries(folder + "/kept"), QStringList{"named.pdf"});
+
+        ASSERT_TRUE(QFile::remove(link));
+        ASSERT_TRUE(QFile::link("/dev/full", link));
+        expectMsgBox(way.failure(link), forms::vbExclamation, way.title);
+        EXPECT_FALSE(way.write(*this, folder));
+        verifyMsgBoxes();
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), "/dev/full");
+        EXPECT_TRUE(QFileInfo::exists("/dev/full"));
+        EXPECT_FALSE(QFileInfo("/dev/full").isFile());
+        EXPECT_EQ(entries(folder), QStringList({"job1.pdf", "kept"}));
+    }
+}
+
+// A name typed without ".pdf" is given it; when that file exists the clerk is asked first, as the dialog
+// asks of a name it sees: No writes nothing, Yes replaces it.
+TEST_F(PdfFileTest, ExportAsksBeforeReplacingTheFileItAddsPdfTo) {
+    const QString file = tmp.filePath("schedule.pdf");
+    writeBytes(file, earlier);
+    const QString question = "The file " + file + " already exists.\nDo you want to replace it?";
+
+    expectMsgBox(question, forms::vbYesNo + forms::vbExclamation, "Name List", forms::vbNo);
+    EXPECT_FALSE(exportTo(tmp.filePath("schedule")));
+    verifyMsgBoxes();
+    EXPECT_EQ(bytes(file), earlier);
+
+    expectMsgBox(question, forms::vbYesNo + forms::vbExclamation, "Name List", forms::vbYes);
+    EXPECT_TRUE(exportTo(tmp.filePath("schedule")));
+    verifyMsgBoxes();
+    expectWholeReport(file);
+    EXPECT_EQ(entries(tmp.path()), QStringList{"schedule.pdf"});
 }

@@ -1,12 +1,14 @@
 #include "platform/report/Preview.h"
 
 #include "platform/forms/Failure.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/report/Render.h"
 #include "platform/vb/Value.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -168,7 +170,14 @@ bool PreviewWindow::exportPdf() {
     const QString suggested = QDir::home().filePath(doc_.title + QStringLiteral(".pdf"));
     QString path = pdfFileNameAsker()(this, suggested);
     if (path.isEmpty()) return false;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        // The dialog asked about the name as typed; a file of the name it is given here is asked about now.
+        path += QStringLiteral(".pdf");
+        if (QFileInfo::exists(path) &&
+            forms::MsgBox(QStringLiteral("The file %1 already exists.\nDo you want to replace it?").arg(path),
+                          forms::vbYesNo + forms::vbExclamation, windowTitle()) != forms::vbYes)
+            return false;
+    }
     try {
         writePdf(doc_, path);
     } catch (const vb::Error& e) {

@@ -37,8 +37,9 @@ public:
     void setZoom(double zoom);  // 1.0 is the paper's own size
 
     // The buttons' actions: print through the program's printer (a failure is shown by the printer's
-    // notice; Cancelled when there is nothing to print); ask for a file and write a PDF (a file that
-    // cannot be written is said; false then and when the user cancels).
+    // notice; Cancelled when there is nothing to print); ask for a file and write a PDF, replacing an
+    // earlier file only once the new one is whole (a name given ".pdf" here whose file exists is asked
+    // about first; a file that cannot be written is said; false then and when the user says no or cancels).
     sys::PrintResult print();
     bool exportPdf();
 

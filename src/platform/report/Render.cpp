@@ -1,10 +1,11 @@
 #include "platform/report/Render.h"
 
+#include "platform/sys/Files.h"
 #include "platform/sys/Printer.h"
 #include "platform/vb/TextFit.h"
 #include "platform/vb/Value.h"
 
-#include <QFile>
+#include <QIODevice>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -333,32 +334,28 @@ void renderPage(QPainter& p, const Page& page) {
 }
 
 void writePdf(const Document& doc, const QString& path) {
-    // The file is ours, not the writer's: a write that fails on the way (a full disk) shows in its error.
-    QFile file(path);
-    const auto failed = [&file, &path] {
-        return vb::Error(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, file.errorString()));
-    };
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw failed();
-    QPdfWriter writer(&file);
-    writer.setTitle(doc.title);
-    writer.setCreator(QStringLiteral("Tarvo"));
-    writer.setResolution(1200);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                     doc.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0)));
-    QPainter p;
-    if (!p.begin(&writer)) throw failed();
-    const double scale = writer.resolution() / kTwipsPerInch;
-    for (size_t i = 0; i < doc.pages.size(); ++i) {
-        if (i > 0) writer.newPage();
-        p.save();
-        p.scale(scale, scale);
-        renderPage(p, doc.pages[i]);
-        p.restore();
-    }
-    if (!p.end() || !file.flush() || file.error() != QFileDevice::NoError) throw failed();
-    file.close();
-    if (file.error() != QFileDevice::NoError) throw failed();
+    // The writer draws into a file of our own, put in the file's place once whole: a write that fails on
+    // the way (a full disk) shows in its error and leaves the earlier file as it was.
+    sys::writeWhole(path, [&doc](QIODevice& file) {
+        QPdfWriter writer(&file);
+        writer.setTitle(doc.title);
+        writer.setCreator(QStringLiteral("Tarvo"));
+        writer.setResolution(1200);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                         doc.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0)));
+        QPainter p;
+        if (!p.begin(&writer)) return false;
+        const double scale = writer.resolution() / kTwipsPerInch;
+        for (size_t i = 0; i < doc.pages.size(); ++i) {
+            if (i > 0) writer.newPage();
+            p.save();
+            p.scale(scale, scale);
+            renderPage(p, doc.pages[i]);
+            p.restore();
+        }
+        return p.end();
+    });
 }
 
 sys::PrintResult printDocument(const Document& doc, QWidget* parent) {

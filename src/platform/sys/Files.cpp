@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -45,6 +46,38 @@ int renameOnto(const QString& from, const QString& to) {
 }
 
 void failNextRename(int error) { nextRenameError = error; }
+
+namespace {
+int nextWholeWriteError = 0;
+}  // namespace
+
+void writeWhole(const QString& path, const std::function<bool(QIODevice&)>& write) {
+    // Writes the content; why it failed, or empty.
+    const auto fill = [&write](QFileDevice& file) -> QString {
+        if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+        if (!write(file) || !file.flush() || file.error() != QFileDevice::NoError) return file.errorString();
+        if (const int err = std::exchange(nextWholeWriteError, 0)) return QString::fromLocal8Bit(std::strerror(err));
+        return QString();
+    };
+    QString why;
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        // A device or a pipe (also through a link): a file renamed onto it would take its place.
+        QFile file(path);
+        why = fill(file);
+        if (why.isEmpty()) {
+            file.close();
+            if (file.error() != QFileDevice::NoError) why = file.errorString();
+        }
+    } else {
+        QSaveFile file(path);  // left without commit, it discards the new file
+        why = fill(file);
+        if (why.isEmpty() && !file.commit()) why = file.errorString();
+    }
+    if (!why.isEmpty()) fail(ErrPathFileAccess, QStringLiteral("Path/File access error: %1 (%2)").arg(path, why));
+}
+
+void failNextWholeWrite(int error) { nextWholeWriteError = error; }
 
 bool sameFile(const QString& a, const QString& b) {
     std::error_code ec;

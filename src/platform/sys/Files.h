@@ -4,6 +4,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class QIODevice;
 
 namespace sys {
 
@@ -26,6 +29,15 @@ void MkDir(const QString& path);
 int renameOnto(const QString& from, const QString& to);
 // Tests: the next renameOnto fails with this error number and moves nothing.
 void failNextRename(int error);
+// Writes a file whole or not at all: write fills a new file beside the one path leads to (through a
+// symbolic link, the file it names; the link stays), which takes that file's place, with its mode, once
+// write returned true and every byte was written. Something else path leads to (a device, a pipe) is
+// written directly, never replaced. A failure leaves the earlier file as it was and no new file, and
+// throws 75 "Path/File access error: <path> (<reason>)".
+void writeWhole(const QString& path, const std::function<bool(QIODevice& file)>& write);
+// Tests: the next writeWhole fails with this error number once its content is written, before the new
+// file takes the old one's place (a disk that fills at the last write).
+void failNextWholeWrite(int error);
 // Whether two paths name one existing file (links and "." or ".." followed).
 bool sameFile(const QString& a, const QString& b);
 bool fileExists(const QString& path);

@@ -1,5 +1,6 @@
 #include "platform/sys/Printer.h"
 
+#include "platform/sys/Files.h"
 #include "platform/vb/Value.h"
 
 #include <QDir>
@@ -39,16 +40,14 @@ bool paintPages(QPagedPaintDevice& dev, QPainter& p, int from, int to, const QRe
     }
     return true;
 }
-// Writes the file from onto to (made or emptied first); false when a read or a write fails.
-bool copyWhole(const QString& from, const QString& to) {
-    QFile in(from), out(to);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+// Copies the file from into out; false when a read or a write fails.
+bool copyInto(const QString& from, QIODevice& out) {
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) return false;
     char buffer[1 << 16];
     for (qint64 n; (n = in.read(buffer, sizeof buffer)) != 0;)
         if (n < 0 || out.write(buffer, n) != n) return false;
-    if (!out.flush()) return false;
-    out.close();
-    return out.error() == QFileDevice::NoError;
+    return true;
 }
 }  // namespace
 
@@ -177,7 +176,8 @@ PrintResult Printer::printThrough(const QString& title, int orientation, int pag
     const QString startFailed = toFile ? QStringLiteral(" could not be written.") : QStringLiteral(" could not start the job.");
     const QString endFailed = toFile ? QStringLiteral(" could not be written.") : QStringLiteral(" could not finish the job.");
     // The PDF engine does not tell a file that fails while it is written (a full disk): the document is
-    // made in a file of its own first, then written to the chosen file here, where every failure shows.
+    // made in a file of its own first, then written to the chosen file here, where every failure shows
+    // and the chosen file is replaced only once whole.
     QTemporaryFile made(QDir::temp().filePath(QStringLiteral("tarvo-XXXXXX.pdf")));
     if (toFile) {
         if (!made.open()) return fail(title, device + startFailed);
@@ -196,7 +196,13 @@ PrintResult Printer::printThrough(const QString& title, int orientation, int pag
     const bool ended = p.end();
     if (!painted || !ended || qp.printerState() == QPrinter::Error)
         return fail(title, device + endFailed);
-    if (toFile && !copyWhole(made.fileName(), chosenFile)) return fail(title, device + endFailed);
+    if (toFile) {
+        try {
+            writeWhole(chosenFile, [&made](QIODevice& out) { return copyInto(made.fileName(), out); });
+        } catch (const vb::Error&) {
+            return fail(title, device + endFailed);
+        }
+    }
     return PrintResult::Printed;
 }
 
