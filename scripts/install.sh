@@ -20,6 +20,30 @@ accepted_example() {
   echo "/path/to/folder"
 }
 
+# Refuses a path ($1) with a symbolic link to nothing on its way (the last folder or any folder before
+# it), as a link into a disk that is not mounted: going on would make a new empty folder where the disk
+# belongs, and hide what the clerk then types once the disk is back. Names the link and where it leads.
+refuse_dangling_link() {
+  local path="$1" prefix="" part parts target
+  [[ "$path" == /* ]] || path="$PWD/$path"
+  IFS=/ read -ra parts <<<"$path"
+  for part in "${parts[@]}"; do
+    [ -n "$part" ] || continue
+    prefix+="/$part"
+    if [ -L "$prefix" ] && [ ! -e "$prefix" ]; then
+      target="$(readlink -m "$prefix" 2>/dev/null)" || target="$(readlink "$prefix")"
+      { echo "$prefix is a symbolic link to $target, which does not exist$([ "$prefix" = "$path" ] ||
+               echo ", so $path cannot be reached"); nothing was installed. If that folder is on a drive" \
+             "that is not connected, connect it (and mount it); if it is a new folder, create it:"
+        echo "    mkdir -p $(printf %q "$target")"
+        echo "Then start ./run.sh again."; } >&2
+      return 1
+    fi
+    # Nothing on the way beyond a folder that does not exist yet.
+    [ -e "$prefix" ] || return 0
+  done
+}
+
 # The program folder: TARVO_HOME, or ~/Tarvo. TARVO_HOME must be an absolute path: a relative one, or
 # a quoted "~" that the shell did not expand, would put the clerk's data wherever run.sh was started.
 program_folder() {
@@ -32,6 +56,7 @@ program_folder() {
          "TARVO_HOME=$(accepted_example "$(realpath -m "$meant")") ./run.sh" >&2
     return 1
   fi
+  refuse_dangling_link "$folder" || return 1
   folder="$(realpath -m "$folder")"
   if ! outside_source "$folder"; then
     local clone=""
@@ -58,13 +83,8 @@ mkdb_reason() {
 # program folder and its mdb folder may be links to folders, but not links to nothing.
 check_database_path() {
   local new="$1/mdb/salary.mdb" folder
+  refuse_dangling_link "$1/mdb" || return 1
   for folder in "$1" "$1/mdb"; do
-    if [ -L "$folder" ] && [ ! -e "$folder" ]; then
-      echo "$folder is a symbolic link to $(readlink "$folder"), which does not exist; nothing was" \
-           "installed. If that folder is on a disk that is not mounted, mount it; if the link is no longer" \
-           "needed, remove it (rm $(printf %q "$folder")). Then start ./run.sh again." >&2
-      return 1
-    fi
     if [ -e "$folder" ] && [ ! -d "$folder" ]; then
       echo "$folder is not a folder; the install never replaces it, so nothing was installed." \
            "Move it away, then start ./run.sh again." >&2
@@ -84,26 +104,59 @@ check_database_path() {
   fi
 }
 
+# A name beside the program folder's database ($1) for a build folder's database kept there, new at this
+# moment: salary-from-build-DATE-TIME.mdb, numbered while one of that name is there.
+kept_name() {
+  local base name n=1
+  base="${1%.mdb}-from-build-$(date +%Y-%m-%d-%H%M%S)"
+  name="$base.mdb"
+  while [ -e "$name" ] || [ -L "$name" ]; do
+    n=$((n + 1))
+    name="$base-$n.mdb"
+  done
+  echo "$name"
+}
+
 # When the build folder's database ($1, with $2 teachers) and the program folder's ($3) are both there.
 # While both hold teachers this is said at every run: the program works on the program folder's, and the
 # build folder's must not be forgotten (deleting build/ would take it); the run goes on. While the
 # program folder's holds none, as an earlier install left it, the run stops so the program never
-# starts on an empty database.
+# starts on an empty database. Each command said, on a line of its own, is safe to follow as often as
+# it is said, in any order: none replaces a database that holds teachers.
 say_database_pair() {
-  local old="$1" old_teachers="$2" new="$3" new_teachers
+  local old="$1" old_teachers="$2" new="$3" new_teachers mkdb
   new_teachers="$("$BUILD/mkdb" --teachers "$new" 2>/dev/null)" || return 0
+  mkdb="$(printf %q "$BUILD/mkdb")"
   if [ "$new_teachers" = 0 ]; then
-    echo "$new holds no teachers, but $old holds $old_teachers. To work on those, close the program, then" \
-         "move them there: mv -f $(printf %q "$old") $(printf %q "$new"). If they are not yours, delete" \
-         "them: rm $(printf %q "$old"). Then start ./run.sh again." >&2
+    { echo "$new holds no teachers, but $old holds $old_teachers. To work on those, close the program," \
+           "delete the empty one (only while it holds no teachers):"
+      echo "    [ \"\$($mkdb --teachers $(printf %q "$new"))\" = 0 ] && rm $(printf %q "$new")"
+      echo "and start ./run.sh again, which moves them there. If they are not yours, delete them:"
+      echo "    rm $(printf %q "$old")"
+      echo "Then start ./run.sh again."; } >&2
     return 1
   fi
-  echo "Two databases hold teachers: $new ($new_teachers teachers), which the program uses, and" \
-       "$old ($old_teachers teachers), left in the build folder, which deleting the build folder would" \
-       "delete. If $old holds teachers that are not in $new, keep it outside the build folder" \
-       "(mv $(printf %q "$old") $(printf %q "${new%.mdb}-from-build.mdb")) and take them from there;" \
-       "if it holds nothing of yours, delete it: rm $(printf %q "$old"). This is said at every" \
-       "./run.sh until then." >&2
+  { echo "Two databases hold teachers: $new ($new_teachers teachers), which the program uses, and" \
+         "$old ($old_teachers teachers), left in the build folder, which deleting the build folder would" \
+         "delete. If $old holds teachers that are not in $new, keep it outside the build folder (this" \
+         "never replaces a file) and take them from there:"
+    echo "    $mkdb --move $(printf %q "$old") $(printf %q "$(kept_name "$new")")"
+    echo "If it holds nothing of yours, delete it:"
+    echo "    rm $(printf %q "$old")"
+    echo "This is said at every ./run.sh until then."; } >&2
+}
+
+# Says that the move of the build folder's database ($2, with $3 teachers, to $4) stops at a folder or
+# file ($1) that cannot be written, and whose it is.
+say_unwritable() {
+  local path="$1" old="$2" teachers="$3" new="$4" me owner how
+  me="$(id -un)"
+  owner="$(stat -c %U "$path" 2>/dev/null)" || owner="another user"
+  how="start ./run.sh as $owner, or make it yours (sudo chown -R $me $(printf %q "$path"))"
+  [ "$owner" != "$me" ] || how="make it writable (chmod u+w $(printf %q "$path"))"
+  echo "$old holds your $teachers teachers, but $path cannot be written by $me (it belongs to $owner), so" \
+       "they could not be moved to $new. Nothing was installed. To move them, $how, then start" \
+       "./run.sh again." >&2
 }
 
 # Before the program folder had a database, run.sh started the program from the build folder and the
@@ -139,7 +192,14 @@ move_build_database() {
   esac
   # Held as the program holds it, so a copy of the program still running on it keeps it.
   teachers="$(
-    exec 9>>"$build_mdb/salary.lock"
+    if [ ! -w "$build_mdb" ]; then
+      say_unwritable "$build_mdb" "$old" "$teachers" "$new"
+      exit 1
+    fi
+    if ! { exec 9>>"$build_mdb/salary.lock"; } 2>/dev/null; then
+      say_unwritable "$build_mdb/salary.lock" "$old" "$teachers" "$new"
+      exit 1
+    fi
     if ! flock -n 9; then
       echo "$old holds your $teachers teachers and is in use by a running Tarvo: close it, then start" \
            "./run.sh again. Nothing was installed." >&2
@@ -158,10 +218,20 @@ move_build_database() {
               "again. Nothing was installed." >&2
          exit 1 ;;
       *) [ "$rc" -le 128 ] || reason="mkdb was stopped by signal $((rc - 128))${reason:+: $reason}"
+         # Said as it is now: a move stopped after it removed the old file is complete.
+         if [ ! -e "$old" ] && [ ! -L "$old" ] && moved="$("$BUILD/mkdb" --teachers "$new" 2>/dev/null)"; then
+           rm -f "$build_mdb/salary.lock"
+           echo "The move of $old to $new was stopped after it was complete (${reason:-no reason given}):" \
+                "$new holds your $moved teachers. Nothing was installed; start ./run.sh again." >&2
+           exit 1
+         fi
          echo "Could not move $old to $new (${reason:-no reason given}); it is left where it was." \
               "Nothing was installed." >&2
          # Put in place by this move before it stopped, or by another install meanwhile.
-         [ ! -f "$new" ] || say_database_pair "$old" "$teachers" "$new" || true
+         if [ -f "$new" ] && teachers="$("$BUILD/mkdb" --teachers "$old" 2>/dev/null)" &&
+            [ "$teachers" -gt 0 ]; then
+           say_database_pair "$old" "$teachers" "$new" || true
+         fi
          exit 1 ;;
     esac
   )" || return 1

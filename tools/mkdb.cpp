@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -41,7 +42,11 @@ struct Database {
     sys::LockWait wait;  // a run is one step: its waits share one allowance
     sqlite3* h = nullptr;
     const char* path;
-    explicit Database(const char* p) : path(p) {}
+    explicit Database(const char* p) : path(p) {
+        // A test may shorten the wait (TARVO_MKDB_WAIT_MS=MILLISECONDS), never lengthen it.
+        if (const char* ms = std::getenv("TARVO_MKDB_WAIT_MS"))
+            wait.start(std::chrono::milliseconds(std::atol(ms)));
+    }
     ~Database() { sqlite3_close(h); }
     int fail() const {
         const int code = h ? sqlite3_errcode(h) & 0xff : SQLITE_NOMEM;
@@ -163,9 +168,9 @@ private:
 };
 
 // A test names a moment ("made": the new file complete, not yet in place; "placed": a moved database in
-// place, the old file not yet removed) at which mkdb is killed, as a power cut or a kill there would stop it
-// (TARVO_MKDB_KILL_AT=MOMENT), or waits (TARVO_MKDB_PAUSE_AT=MOMENT:FILE: FILE.waiting is made, and the
-// move goes on once FILE exists).
+// place, the old file not yet removed; "removed": the old file removed) at which mkdb is killed, as a power
+// cut or a kill there would stop it (TARVO_MKDB_KILL_AT=MOMENT), or waits (TARVO_MKDB_PAUSE_AT=MOMENT:FILE:
+// FILE.waiting is made, and the move goes on once FILE exists).
 void stopHereWhenAsked(const char* moment) {
     if (const char* at = std::getenv("TARVO_MKDB_KILL_AT"); at && std::strcmp(at, moment) == 0) {
         std::fprintf(stderr, "killed at \"%s\" as TARVO_MKDB_KILL_AT asked\n", moment);
@@ -241,18 +246,21 @@ int moveDatabase(const char* from, const char* to) {
     stopHereWhenAsked("made");
     if (!tmp.placeAt(target))
         return failed(to, errno == EEXIST ? "something is already there" : std::strerror(errno));
-    folders.keep();
     stopHereWhenAsked("placed");
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     if (!syncPath(folder, O_RDONLY | O_DIRECTORY) || ::unlink(from) != 0) {
         const int why = errno;
-        // The old one stays the only one; when the copy cannot be taken back either, both are said.
+        // The old one stays the only one, and the folders made for the copy go with it; when the copy
+        // cannot be taken back either, both are said.
         if (::unlink(to) == 0) return failed(from, std::strerror(why));
+        folders.keep();
         const std::string both = std::string(std::strerror(why)) + "; the copy at " + to +
                                  " is in place and could not be removed (" + std::strerror(errno) +
                                  "), so both files hold the " + std::to_string(n) + " teachers";
         return failed(from, both.c_str());
     }
+    folders.keep();
+    stopHereWhenAsked("removed");
     db.exec("ROLLBACK");
     std::printf("%lld\n", n);
     return 0;

@@ -115,6 +115,48 @@ done
 cmp "$build_dir/mdb/salary.mdb" "$TMP/other.mdb" || fail "the build database was touched"
 cmp "$TARVO_HOME/mdb/salary.mdb" "$TMP/clerk.mdb" || fail "the program database was touched"
 
+# Every command the install says, followed as the clerk would (the first of each message, which keeps the
+# teachers), as often as it is said and in any order, keeps every teacher in a file a message named: two
+# old clones (20 and 30 teachers) against one program folder whose database holds teachers, or none.
+# Each row: the program folder's database, the teachers of the files that hold some at the end.
+advice=(
+  "clerk|2 20 30"
+  "delivered|20 30"
+)
+n=0
+for row in "${advice[@]}"; do
+  IFS='|' read -r program held <<<"$row"
+  n=$((n + 1))
+  export TARVO_HOME="$TMP/advised$n"
+  mkdir -p "$TARVO_HOME/mdb"
+  case "$program" in
+    clerk) clerk_database "$TARVO_HOME/mdb/salary.mdb" ;;
+    delivered) "$BUILD/mkdb" "$TARVO_HOME/mdb/salary.mdb" "$ROOT/src/data/salary.sql" >/dev/null ;;
+  esac
+  clones=("$(old_build "advised$n-a")" "$(old_build "advised$n-b")")
+  clerk_database "${clones[0]}/mdb/salary.mdb" 20
+  clerk_database "${clones[1]}/mdb/salary.mdb" 30
+  : >"$TMP/advised.out"
+  for round in 1 2 3 4; do
+    commands=()
+    for clone in "${clones[@]}"; do
+      out="$(install_program "$TARVO_HOME" "$clone" 2>&1)" || true
+      echo "$out" >>"$TMP/advised.out"
+      command="$(grep -m1 '^    ' <<<"$out" | sed 's/^    //')" || continue
+      commands+=("$command")
+    done
+    [ ${#commands[@]} -gt 0 ] || break
+    [ "$round" -lt 4 ] || fail "advice $n: still said after three rounds: $(cat "$TMP/advised.out")"
+    for command in "${commands[@]}"; do bash -c "$command" >>"$TMP/advised.out" 2>&1 || true; done
+  done
+  got="$(for db in "$TARVO_HOME"/mdb/*.mdb "${clones[0]}/mdb/salary.mdb" "${clones[1]}/mdb/salary.mdb"; do
+           [ -f "$db" ] && [ "$(teachers "$db")" -gt 0 ] || continue
+           grep -qF "$db" "$TMP/advised.out" || fail "advice $n: $db holds teachers but no message named it"
+           teachers "$db"
+         done | sort -n | xargs)"
+  [ "$got" = "$held" ] || fail "advice $n: teachers $got, not $held: $(cat "$TMP/advised.out")"
+done
+
 # An old build folder with only the delivered database: not moved; the program folder gets its own.
 export TARVO_HOME="$TMP/program2"
 build_dir="$(old_build empty delivered)"
@@ -146,6 +188,36 @@ out="$(install_program "$TARVO_HOME" "$build_dir" 2>&1)" && fail "moved a databa
 cmp "$build_dir/mdb/salary.mdb" "$TMP/clerk.mdb" || fail "the database in use was touched"
 [ ! -e "$TARVO_HOME/mdb/salary.mdb" ] || fail "a database was made in place of the one in use"
 exec 8>&-
+
+# A program folder reached through a symbolic link to nothing (into a drive that is not connected) is
+# refused as run.sh finds it, naming the link and where it leads, and nothing is made there; through a
+# link to a folder it is installed as any other.
+# Each row: what, HOME, TARVO_HOME ("-": not set), the link made, where it leads, what is said ("": installed).
+mkdir -p "$TMP/media/usb" "$TMP/drive/Tarvo"
+links=(
+  "TARVO_HOME a link to nothing|$HOME|$TMP/usb-link|$TMP/usb-link|$TMP/media/usb/Tarvo|$TMP/usb-link is a symbolic link to $TMP/media/usb/Tarvo, which does not exist;"
+  "a folder on its way a link to nothing|$HOME|$TMP/gone/school/Tarvo|$TMP/gone|$TMP/media/disk|$TMP/gone is a symbolic link to $TMP/media/disk, which does not exist, so $TMP/gone/school/Tarvo cannot be reached"
+  "~/Tarvo a link to nothing|$TMP/linked-home|-|$TMP/linked-home/Tarvo|$TMP/media/usb/Tarvo|$TMP/linked-home/Tarvo is a symbolic link to $TMP/media/usb/Tarvo, which does not exist;"
+  "TARVO_HOME a link to a folder|$HOME|$TMP/drive-link|$TMP/drive-link|$TMP/drive/Tarvo|"
+)
+n=0
+for row in "${links[@]}"; do
+  IFS='|' read -r name home tarvo_home link target said <<<"$row"
+  n=$((n + 1))
+  mkdir -p "$(dirname "$link")"
+  ln -s "$target" "$link"
+  rc=0
+  out="$(export HOME="$home"; { [ "$tarvo_home" = - ] && unset TARVO_HOME || export TARVO_HOME="$tarvo_home"; }
+         { folder="$(program_folder)" && install_program "$folder" "$(old_build "old-link$n")"; } 2>&1)" || rc=$?
+  if [ -z "$said" ]; then
+    [ "$rc" = 0 ] && [ -x "$target/tarvo" ] && [ -f "$target/mdb/salary.mdb" ] || fail "$name: not installed: $out"
+    continue
+  fi
+  [ "$rc" != 0 ] || fail "$name: installed: $out"
+  [[ "$out" == *"$said"*"connect it"* ]] || fail "$name: the message does not say \"$said\": $out"
+  [ ! -e "$target" ] || fail "$name: made through the link: $(find "$target")"
+done
+[ "$(ls -A "$TMP/media/usb")" = "" ] || fail "made on the drive's empty mount point: $(ls -A "$TMP/media/usb")"
 
 # A build database whose teachers cannot be moved, or a database path the install must not replace:
 # the install stops with a message, at the next run again, and writes nothing in the program folder.
@@ -191,7 +263,8 @@ for row in "${refusals[@]}"; do
     *write) hold_database "$old_db" IMMEDIATE ;;
   esac
   for run in first next; do
-    out="$(install_program "$TARVO_HOME" "$build_dir" 2>&1)" && fail "$name, $run run: installed: $out"
+    # A held database is waited for as the program waits, here a shorter time.
+    out="$(TARVO_MKDB_WAIT_MS=500 install_program "$TARVO_HOME" "$build_dir" 2>&1)" && fail "$name, $run run: installed: $out"
     [[ "$out" == *"$said"* ]] || fail "$name, $run run: the message does not say \"$said\": $out"
     [[ -n "$new" || "$out" == *"$old_db"* ]] || fail "$name, $run run: the message does not name $old_db: $out"
     [[ -z "$new" || "$out" == *"$new_db"* ]] || fail "$name, $run run: the message does not name $new_db: $out"
@@ -261,25 +334,38 @@ grep -q "stopped: process $holder (.*install_test.sh" "$TMP/stopped.out" || fail
 grep -q "It has finished; going on." "$TMP/stopped.out" || fail "the wait did not end: $(cat "$TMP/stopped.out")"
 
 # A move killed at a moment (as a power cut would stop it) leaves the teachers in the build folder's
-# database, or in both with a message at the run that was stopped and at every later one.
-# Each row: the moment, what the next run says, what every later run says.
+# database, or in both with a message at the run that was stopped and at every later one, or in the
+# program folder's alone once the old file was removed. "Two databases" is said only while both hold
+# teachers. Each row: the moment, what the stopped run says, what the next run says, what every later
+# run says.
 kills=(
-  "made|Moved your database (2 teachers)|"
-  "placed|Two databases hold teachers: \$TARVO_HOME/mdb/salary.mdb (2 teachers)|Two databases hold teachers"
+  "made|Could not move|Moved your database (2 teachers)|"
+  "placed|Two databases hold teachers|Two databases hold teachers: \$TARVO_HOME/mdb/salary.mdb (2 teachers)|Two databases hold teachers"
+  "removed|was stopped after it was complete (mkdb was stopped by signal 9: killed at \"removed\" as TARVO_MKDB_KILL_AT asked): \$TARVO_HOME/mdb/salary.mdb holds your 2 teachers.||"
 )
 for row in "${kills[@]}"; do
-  IFS='|' read -r moment said later <<<"$row"
+  IFS='|' read -r moment stopped said later <<<"$row"
   export TARVO_HOME="$TMP/killed-$moment"
+  stopped="${stopped//\$TARVO_HOME/$TARVO_HOME}"
   said="${said//\$TARVO_HOME/$TARVO_HOME}"
   build_dir="$(old_build "old-killed-$moment" clerk)"
-  out="$(TARVO_MKDB_KILL_AT="$moment" install_program "$TARVO_HOME" "$build_dir" 2>&1)" &&
-    fail "killed at $moment: the install went on: $out"
-  [[ "$out" == *"mkdb was stopped by signal 9: killed at \"$moment\""* ]] || fail "killed at $moment: not said: $out"
-  cmp "$build_dir/mdb/salary.mdb" "$TMP/clerk.mdb" || fail "killed at $moment: the build database changed"
-  for run in next later; do
-    out="$(install_program "$TARVO_HOME" "$build_dir" 2>&1)" || fail "killed at $moment, $run run: $out"
-    [[ "$out" == *"$said"* ]] || fail "killed at $moment, $run run: does not say \"$said\": $out"
-    said="$later"
+  for run in stopped next later; do
+    if [ "$run" = stopped ]; then
+      out="$(TARVO_MKDB_KILL_AT="$moment" install_program "$TARVO_HOME" "$build_dir" 2>&1)" &&
+        fail "killed at $moment: the install went on: $out"
+      [[ "$out" == *"mkdb was stopped by signal 9: killed at \"$moment\""*"Nothing was installed"* ]] ||
+        fail "killed at $moment: not said: $out"
+      [ "$moment" = removed ] || cmp "$build_dir/mdb/salary.mdb" "$TMP/clerk.mdb" ||
+        fail "killed at $moment: the build database changed"
+      said_now="$stopped"
+    else
+      out="$(install_program "$TARVO_HOME" "$build_dir" 2>&1)" || fail "killed at $moment, $run run: $out"
+      said_now="$said"
+      said="$later"
+    fi
+    [[ "$out" == *"$said_now"* ]] || fail "killed at $moment, $run run: does not say \"$said_now\": $out"
+    [[ "$out" != *"Two databases"* ]] || [ "$(teachers "$build_dir/mdb/salary.mdb" 2>/dev/null)" = 2 ] ||
+      fail "killed at $moment, $run run: \"Two databases\" said while the build folder's holds none: $out"
   done
   cmp "$TARVO_HOME/mdb/salary.mdb" "$TMP/clerk.mdb" || fail "killed at $moment: the program database differs"
   [ -z "$(ls -A "$TARVO_HOME/mdb" | grep -v '^salary.mdb$')" ] || fail "killed at $moment: left: $(ls -A "$TARVO_HOME/mdb")"
@@ -331,5 +417,47 @@ out="$( (trap '' XFSZ; ulimit -f 1; install_program "$TARVO_HOME" "$build_dir") 
   fail "the failed copy was not said: $out"
 [ ! -e "$TMP/unwritten" ] || fail "a failed move left: $(find "$TMP/unwritten")"
 cmp "$build_dir/mdb/salary.mdb" "$TMP/clerk.mdb" || fail "a failed move changed the build database"
+
+# A build folder's database that the clerk cannot move, as another user left it: a folder that cannot
+# be written is said as such, with its owner, and no shell noise; a database that cannot be removed from
+# its folder (another user's, in a folder with the sticky bit) is left as it was, and the copy and the
+# folders made for it are taken back. Root writes anywhere, so as root these run as nobody, on a copy of
+# the scripts and mkdb that nobody can read.
+# Each row: what, the build mdb folder's mode, its database's mode, what is said.
+unmovable=(
+  "a folder that cannot be written|555|644|holds your 2 teachers, but \$OLD_MDB cannot be written by nobody (it belongs to root), so they could not be moved to \$NEW_DB. Nothing was installed."
+  "a database that cannot be removed|1777|666|Could not move \$OLD_DB to \$NEW_DB (Operation not permitted); it is left where it was."
+)
+if [ "$(id -u)" != 0 ] || ! command -v setpriv >/dev/null; then
+  echo "skipped: a build folder of another user (needs root and setpriv)"
+else
+  other="$TMP/other"
+  mkdir -p "$other/scripts" "$other/build"
+  cp "$ROOT"/scripts/*.sh "$other/scripts/"
+  cp "$BUILD/mkdb" "$other/build/"
+  chown -R 65534:65534 "$other"
+  chmod 755 "$TMP"
+  n=0
+  for row in "${unmovable[@]}"; do
+    IFS='|' read -r name folder_mode db_mode said <<<"$row"
+    n=$((n + 1))
+    old_mdb="$other/old$n/mdb"
+    mkdir -p "$old_mdb"
+    clerk_database "$old_mdb/salary.mdb"
+    chmod "$db_mode" "$old_mdb/salary.mdb"
+    chmod "$folder_mode" "$old_mdb"
+    program="$other/program$n"
+    said="${said//\$OLD_MDB/$old_mdb}"
+    said="${said//\$OLD_DB/$old_mdb/salary.mdb}"
+    said="${said//\$NEW_DB/$program/mdb/salary.mdb}"
+    out="$(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$other" BUILD_LOCK="$other/build.lock" \
+             bash -c 'source "$1/scripts/common.sh" && source "$ROOT/scripts/install.sh" && install_program "$2" "$3"' \
+             _ "$other" "$program" "$other/old$n" 2>&1)" && fail "$name: installed: $out"
+    [[ "$out" == *"$said"* ]] || fail "$name: the message does not say \"$said\": $out"
+    [[ "$out" != *"line "* && "$out" != *"flock:"* ]] || fail "$name: shell noise: $out"
+    [ ! -e "$program" ] || fail "$name: left: $(find "$program")"
+    cmp "$old_mdb/salary.mdb" "$TMP/clerk.mdb" || fail "$name: the build database changed"
+  done
+fi
 
 echo "install: all cases passed"
