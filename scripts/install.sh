@@ -104,11 +104,11 @@ check_database_path() {
   fi
 }
 
-# A name beside the program folder's database ($1) for a build folder's database kept there, new at this
-# moment: salary-from-build-DATE-TIME.mdb, numbered while one of that name is there.
+# A name beside the program folder's database ($1) for a database kept there ($2 says which: from-build,
+# set-aside), new at this moment: salary-from-build-DATE-TIME.mdb, numbered while one of that name is there.
 kept_name() {
   local base name n=1
-  base="${1%.mdb}-from-build-$(date +%Y-%m-%d-%H%M%S)"
+  base="${1%.mdb}-$2-$(date +%Y-%m-%d-%H%M%S)"
   name="$base.mdb"
   while [ -e "$name" ] || [ -L "$name" ]; do
     n=$((n + 1))
@@ -128,9 +128,10 @@ say_database_pair() {
   new_teachers="$("$BUILD/mkdb" --teachers "$new" 2>/dev/null)" || return 0
   mkdb="$(printf %q "$BUILD/mkdb")"
   if [ "$new_teachers" = 0 ]; then
+    # Set aside, not deleted: the school's details, pay month and password may have been typed there.
     { echo "$new holds no teachers, but $old holds $old_teachers. To work on those, close the program," \
-           "delete the empty one (only while it holds no teachers):"
-      echo "    [ \"\$($mkdb --teachers $(printf %q "$new"))\" = 0 ] && rm $(printf %q "$new")"
+           "set the empty one aside (only while it holds no teachers; this never replaces a file):"
+      echo "    [ \"\$($mkdb --teachers $(printf %q "$new"))\" = 0 ] && $mkdb --move $(printf %q "$new") $(printf %q "$(kept_name "$new" set-aside)")"
       echo "and start ./run.sh again, which moves them there. If they are not yours, delete them:"
       echo "    rm $(printf %q "$old")"
       echo "Then start ./run.sh again."; } >&2
@@ -140,7 +141,7 @@ say_database_pair() {
          "$old ($old_teachers teachers), left in the build folder, which deleting the build folder would" \
          "delete. If $old holds teachers that are not in $new, keep it outside the build folder (this" \
          "never replaces a file) and take them from there:"
-    echo "    $mkdb --move $(printf %q "$old") $(printf %q "$(kept_name "$new")")"
+    echo "    $mkdb --move $(printf %q "$old") $(printf %q "$(kept_name "$new" from-build)")"
     echo "If it holds nothing of yours, delete it:"
     echo "    rm $(printf %q "$old")"
     echo "This is said at every ./run.sh until then."; } >&2

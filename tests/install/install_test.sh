@@ -131,7 +131,8 @@ for row in "${advice[@]}"; do
   mkdir -p "$TARVO_HOME/mdb"
   case "$program" in
     clerk) clerk_database "$TARVO_HOME/mdb/salary.mdb" ;;
-    delivered) "$BUILD/mkdb" "$TARVO_HOME/mdb/salary.mdb" "$ROOT/src/data/salary.sql" >/dev/null ;;
+    delivered) "$BUILD/mkdb" "$TARVO_HOME/mdb/salary.mdb" "$ROOT/src/data/salary.sql" >/dev/null
+               sqlite3 "$TARVO_HOME/mdb/salary.mdb" "UPDATE Bank SET sn = 'Typed School'" ;;
   esac
   clones=("$(old_build "advised$n-a")" "$(old_build "advised$n-b")")
   clerk_database "${clones[0]}/mdb/salary.mdb" 20
@@ -155,6 +156,10 @@ for row in "${advice[@]}"; do
            teachers "$db"
          done | sort -n | xargs)"
   [ "$got" = "$held" ] || fail "advice $n: teachers $got, not $held: $(cat "$TMP/advised.out")"
+  # An empty database set aside keeps what was typed there (the school's details).
+  [ "$program" != delivered ] ||
+    [ "$(cat "$TARVO_HOME"/mdb/*.mdb | grep -ac 'Typed School')" -gt 0 ] ||
+    fail "advice $n: the program folder's empty database was deleted with its school details: $(ls "$TARVO_HOME/mdb")"
 done
 
 # An old build folder with only the delivered database: not moved; the program folder gets its own.
