@@ -24,6 +24,15 @@ const QString SchoolPlaceholder = QStringLiteral("School Name Here");
 const QString NoLogo = QStringLiteral("N/A");
 constexpr double CollapsedShape = 2339.697, CollapsedHeight = 4200;
 constexpr double ExpandedShape = 4014, ExpandedHeight = 7065;
+
+// The school's details and the columns of table Bank that hold them, each read and written by its name.
+const struct {
+    forms::TextBox* frmLogin::*box;
+    const char* column;
+} SchoolColumns[] = {
+    {&frmLogin::txtSN, "sn"}, {&frmLogin::txtSA, "sa"}, {&frmLogin::txtTN, "tn"}, {&frmLogin::txtFN, "fn"},
+    {&frmLogin::txtEA, "ea"}, {&frmLogin::txtZO, "zo"}, {&frmLogin::txtPicture, "Pic"},
+};
 }  // namespace
 
 frmLogin::frmLogin() { admin::initResources(); }
@@ -94,10 +103,15 @@ void frmLogin::Form_Load() {
     Command7_Click();
     for (auto* box : detailBoxes()) box->setLocked(true);
 
-    const struct { forms::TextBox* box; int position; } fill[] = {
-        {txtSN, 11}, {txtSA, 12}, {txtTN, 13}, {txtFN, 14}, {txtEA, 15}, {txtPicture, 16}, {txtZO, 19},
-    };
-    for (const auto& f : fill) f.box->setText(data::fieldText(SchoolRecordset, f.position));
+    // A table without one of the details' columns shows none of them and says which it lacks.
+    QList<data::ColumnShown> shown;
+    for (const auto& c : SchoolColumns) shown.append({this->*c.box, c.column});
+    QString problem;
+    const bool read = data::showNamedColumns(SchoolRecordset, QStringLiteral("Bank"), shown, &problem);
+    if (!read)
+        forms::report({.what = QStringLiteral("The school details could not be read"),
+                       .why = problem + QLatin1Char('.'), .title = QStringLiteral("School Details"),
+                       .icon = forms::vbExclamation, .between = QStringLiteral(": ")});
 
     cmd_apply->setEnabled(false);
     Command5->setEnabled(false);
@@ -105,7 +119,7 @@ void frmLogin::Form_Load() {
     Label84->setVisible(false);
     txtPicture->setVisible(false);
 
-    if (txtPicture->Text() != NoLogo) showLogo(txtPicture->Text());
+    if (read && txtPicture->Text() != NoLogo) showLogo(txtPicture->Text());
     else Image4->clearPicture();
 }
 
@@ -238,11 +252,9 @@ void frmLogin::cmd_apply_Click() {
     if (txtEA->Text().isEmpty()) txtEA->setText(QStringLiteral("Email"));
     if (refuse(txtZO, "Enter Correct Zone Name")) return;
 
-    const struct { const char* column; forms::TextBox* box; } columns[] = {
-        {"sn", txtSN}, {"sa", txtSA}, {"tn", txtTN}, {"fn", txtFN}, {"ea", txtEA}, {"zo", txtZO}, {"Pic", txtPicture},
-    };
     try {
-        for (const auto& c : columns) SchoolRecordset.Fields(QString::fromLatin1(c.column)).setValue(c.box->Text());
+        for (const auto& c : SchoolColumns)
+            SchoolRecordset.Fields(QString::fromLatin1(c.column)).setValue((this->*c.box)->Text());
         SchoolRecordset.Update();
     } catch (const vb::Error&) {
         // Nothing half-done stays pending on the row.

@@ -65,12 +65,15 @@ void frmLogin2::Form_Load() {
     cmbYear1->setLocked(true);
     cmbMonth1->setLocked(true);
 
-    const struct { forms::Label* label; int position; } labels[] = {
-        {lblSN, 11}, {lblSA, 12}, {lblTN, 13}, {lblFN, 14}, {lblEA, 15}, {lblZO, 19},
-    };
-    for (const auto& l : labels) l.label->setCaption(data::fieldText(rs, l.position));
-    cmbYear1->setText(data::fieldText(rs, 20));
-    cmbMonth1->setText(data::fieldText(rs, 21));
+    // Each by its column's name; a table without one of them shows none and says which it lacks.
+    QString problem;
+    if (!data::showNamedColumns(rs, QStringLiteral("Bank"),
+                                {{lblSN, "sn"}, {lblSA, "sa"}, {lblTN, "tn"}, {lblFN, "fn"}, {lblEA, "ea"},
+                                 {lblZO, "zo"}, {cmbYear1, "Year1"}, {cmbMonth1, "Month1"}},
+                                &problem))
+        forms::report({.what = QStringLiteral("The school details and the pay period could not be read"),
+                       .why = problem + QLatin1Char('.'), .title = QStringLiteral("New Entry"),
+                       .icon = forms::vbExclamation, .between = QStringLiteral(": ")});
 
     cmd_apply->setEnabled(false);
     cmd_Change->setEnabled(true);

@@ -1,5 +1,6 @@
 #include "data/SalaryRecord.h"
 
+#include "data/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/vb/Conversions.h"
 
@@ -157,23 +158,17 @@ bool salaryRowTexts(const db::Recordset& rs, QStringList* texts, QString* proble
     out.reserve(SalaryFieldCount);
     try {
         // Each box by its column's name, wherever the column stands in the table.
-        std::array<int, SalaryFieldCount> at{};
-        const db::FieldList fields = rs.Fields();
-        QStringList missing;
-        for (const SalaryField& f : SalaryFields) {
-            at[size_t(f.pos)] = -1;
-            for (int i = 0; i < fields.Count(); ++i)
-                if (fields.Item(i).Name().compare(QLatin1String(f.column), Qt::CaseInsensitive) == 0) {
-                    at[size_t(f.pos)] = i;
-                    break;
-                }
-            if (at[size_t(f.pos)] < 0) missing << QString::fromLatin1(f.column);
-        }
-        if (!missing.isEmpty()) {
-            *problem = QStringLiteral("the table SP has no column %1").arg(missing.join(QStringLiteral(", ")));
+        static const QStringList columns = [] {
+            QStringList names;
+            for (const SalaryField& f : SalaryFields) names << QString::fromLatin1(f.column);
+            return names;
+        }();
+        const QList<int> at = columnPositions(rs, columns);
+        if (QString missing = missingColumns(QStringLiteral("SP"), columns, at); !missing.isEmpty()) {
+            *problem = std::move(missing);
             return false;
         }
-        for (const SalaryField& f : SalaryFields) out << cellText(f, rs.Fields(at[size_t(f.pos)]).Value());
+        for (const SalaryField& f : SalaryFields) out << cellText(f, rs.Fields(at.at(f.pos)).Value());
     } catch (const vb::Error& e) {  // a closed record set, or no current row
         *problem = e.description();
         return false;

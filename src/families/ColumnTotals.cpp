@@ -207,9 +207,13 @@ void ColumnTotals::ShowBanners() {
 }
 
 void ColumnTotals::FailLoad(const vb::Error& e) {
+    FailLoad({.what = QStringLiteral("The salary totals could not be read."), .why = e.description(),
+              .title = QStringLiteral("Salary Database"), .icon = forms::vbCritical});
+}
+
+void ColumnTotals::FailLoad(const forms::Failure& failure) {
     if (FullRecordset.State() != db::adStateClosed) FullRecordset.Close();
-    forms::report({.what = QStringLiteral("The salary totals could not be read."), .why = e.description(),
-                   .title = QStringLiteral("Salary Database"), .icon = forms::vbCritical});
+    forms::report(failure);
     Unload();
 }
 

@@ -112,6 +112,7 @@ protected:
     void ShowBanners();
     // A load that could not read the database: says why and unloads, so no half-filled window is shown.
     void FailLoad(const vb::Error& e);
+    void FailLoad(const forms::Failure& failure);
     // The whole load of a window that shows the totals alone: caption "Salary Database", the sums, then
     // the banners; a failure is FailLoad's.
     void LoadTotalsWindow();

@@ -23,6 +23,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/forms/Form.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -82,8 +83,9 @@ forms::Design recordScreenDesign(const RecordScreenLayout& layout);
 // The "Printing Paper" panel: where the five school details come from, how the boxes open for typing,
 // and what a letter-head print writes.
 struct PrintPanelSetup {
-    const char* detailsQuery;  // on the current database; its first row holds the details, name first
-    int firstDetail;           // position of the school name in that row
+    const char* detailsQuery;  // on the current database; its first row holds the details
+    const char* detailsTable;  // the table it reads, as a missing column names it
+    std::array<const char*, 5> detailColumns;  // the columns of name, address, telephone, fax and e-mail
     const char* editButton;    // blank paper locks the boxes and this button opens them; null: blank paper opens them
     bool letterHeadFooter;     // letter head prints the footer beside the month line; false: it clears the footer
     // The school logo: its picture path as the window holding the school's details has it (reading it may

@@ -54,27 +54,30 @@ void RecordScreen::blankPaperSetUp(bool warnLogo) {
     takeHolderLogo(warnLogo);
 }
 
-// Reads the five school details of the current database into the panel's boxes; false (and a message)
-// when they cannot be read. A Null detail shows as an empty box.
+// Reads the five school details of the current database into the panel's boxes, each by its column's
+// name; false (and a message) when they cannot be read or the table lacks one of the columns. A Null
+// detail shows as an empty box.
 bool RecordScreen::readSchoolDetails() {
     const PrintPanelSetup& p = setup().print;
+    QString problem;
     try {
         db::Connection cn = data::openSettingsConnection();
         const QString SqlSource = QString::fromLatin1(p.detailsQuery);
         db::Recordset details;
         details.Open(SqlSource, cn, db::adOpenStatic, db::adLockOptimistic, -1);
         const QList<forms::TextBox*> boxes{Text1, Text2, Text3, Text4, Text5};
-        QStringList texts;
-        for (int i = 0; i < boxes.size(); ++i) texts << data::fieldText(details, p.firstDetail + i);
-        for (int i = 0; i < boxes.size(); ++i) boxes[i]->setText(texts[i]);
-        return true;
+        QList<data::ColumnShown> shown;
+        for (int i = 0; i < boxes.size(); ++i) shown.append({boxes[i], p.detailColumns[size_t(i)]});
+        if (data::showNamedColumns(details, QString::fromLatin1(p.detailsTable), shown, &problem)) return true;
+        problem = problem.at(0).toUpper() + problem.mid(1) + QLatin1Char('.');  // a sentence on its own line
     } catch (const vb::Error& e) {
-        forms::report({.what = QStringLiteral("The school details could not be read from the database."),
-                       .why = e.description(), .title = QStringLiteral("Printing Paper"), .icon = forms::vbExclamation,
-                       .after = p.editButton ? QStringLiteral("Type them with \"Edit\" for this print.")
-                                             : QStringLiteral("Type them for this print.")});
-        return false;
+        problem = e.description();
     }
+    forms::report({.what = QStringLiteral("The school details could not be read from the database."), .why = problem,
+                   .title = QStringLiteral("Printing Paper"), .icon = forms::vbExclamation,
+                   .after = p.editButton ? QStringLiteral("Type them with \"Edit\" for this print.")
+                                         : QStringLiteral("Type them for this print.")});
+    return false;
 }
 
 void RecordScreen::cmdPrint_Click() {

@@ -3,6 +3,7 @@
 #include "history/frmMain11.h"
 
 #include "admin/frmLogin.h"
+#include "data/FieldText.h"
 #include "data/SalaryRecord.h"
 #include "families/MoneyPass.h"
 #include "families/SalaryRowShowing.h"
@@ -68,8 +69,10 @@ void prepare(db::Recordset& r) {
     r.setCursorLocation(db::adUseClient);
 }
 
-// Bank positions of the stored pay month.
-constexpr int Year1 = 20, Month1 = 21;
+// The columns of Bank that hold the stored pay month, and how many columns the program's Bank has: a
+// table with fewer is not one of ours.
+const QStringList PayMonthColumns{QStringLiteral("Year1"), QStringLiteral("Month1")};
+constexpr int BankColumnCount = 22;
 
 }  // namespace
 
@@ -88,7 +91,9 @@ const records::RecordScreenSetup& frmMain11::setup() const {
     static const records::RecordScreenSetup s{&figures::historyViewerRules, figures::Overflow::StopAndRaise,
                                               &records::historyViewerPass, &data::viewerBankList,
                                               &data::viewerLoanBankList,
-                                              {"Select * from Custom", 13, nullptr, false,
+                                              {"Select * from Custom", "Custom",
+                                               {"Schoolname", "Schooladdress", "Schooltel", "Schoolfax", "Schoolemail"},
+                                               nullptr, false,
                                                [] { return forms::form<frmLogin>()->txtPicture->Text(); },
                                                [] { return forms::isLoaded<frmLogin>(); }}};
     return s;
@@ -157,10 +162,13 @@ std::variant<frmMain11::Opened, forms::Failure> frmMain11::openFile(const QStrin
     } catch (const vb::Error& e) {
         return unreadable(e);
     }
-    if (BankRecords.Fields().Count() <= Month1) return invalid;
+    if (BankRecords.Fields().Count() < BankColumnCount) return invalid;
+    const QList<int> at = data::columnPositions(BankRecords, PayMonthColumns);
+    if (const QString missing = data::missingColumns(QStringLiteral("Bank"), PayMonthColumns, at); !missing.isEmpty())
+        return refuse(QStringLiteral("The pay month of the backup file \"%1\" cannot be read: %2.").arg(path, missing));
     if (BankRecords.RecordCount() == 0)
         return refuse(QStringLiteral("The backup file \"%1\" holds no pay month: its table Bank has no row.").arg(path));
-    const vb::Value year = BankRecords.Fields(Year1).Value(), month = BankRecords.Fields(Month1).Value();
+    const vb::Value year = BankRecords.Fields(at[0]).Value(), month = BankRecords.Fields(at[1]).Value();
     if (year.isNull() || month.isNull())
         return refuse(QStringLiteral("The pay month of the backup file \"%1\" cannot be read: its year or month holds no value.")
                           .arg(path));

@@ -136,7 +136,8 @@ const forms::Design& frmMain::design() const {
 const records::RecordScreenSetup& frmMain::setup() const {
     static const records::RecordScreenSetup s{&figures::mainWindowRules, figures::Overflow::SkipBox,
                                               &records::mainWindowPass, &data::salaryBankList, &data::loanBankList,
-                                              {"Select * from Bank", 11, "Command8", true,
+                                              {"Select * from Bank", "Bank", {"sn", "sa", "tn", "fn", "ea"},
+                                               "Command8", true,
                                                [] { return forms::form<frmLogin>()->txtPicture->Text(); },
                                                [] { return forms::isLoaded<frmLogin>(); }}};
     return s;

@@ -34,7 +34,12 @@ void frmFull::Form_Load() {
         setCaption(WindowCaption);
         FullConnection = db::Connection();
         setup().openConnection(FullConnection);
-        ReadBranchCities();
+        if (const QString problem = ReadBranchCities(); !problem.isEmpty()) {
+            FailLoad({.what = QStringLiteral("The branch cities could not be read"), .why = problem + QLatin1Char('.'),
+                      .title = QStringLiteral("Branch City"), .icon = forms::vbCritical,
+                      .between = QStringLiteral(": ")});
+            return;
+        }
         Frame5->setVisible(false);
         ComputePayeeTotals();
     } catch (const vb::Error& e) {
@@ -61,19 +66,22 @@ forms::TextBox* frmFull::cityBox(const summaries::BranchCity& b) const {
     return namedControl<forms::TextBox>(QString::fromLatin1(b.box), "the branch cities");
 }
 
-// The first row of Bank by position: the key, then the twelve cities. No row leaves the boxes empty.
-void frmFull::ReadBranchCities() {
+// The first row of Bank: the key and the twelve cities, each by its column's name. No row leaves the boxes
+// empty; a table without one of the columns fills none of them and gives the sentence that names it.
+QString frmFull::ReadBranchCities() {
     db::Recordset bank;
     bank.setCursorLocation(db::adUseClient);
     bank.setLockType(db::adLockOptimistic);
     bank.setCursorType(db::adOpenStatic);
     bank.Open(QStringLiteral("select * FROM BANK ORDER BY BANK.SN;"), FullConnection, db::adOpenDynamic,
               db::adLockPessimistic, -1);
-    if (bank.RecordCount() == 0) return;
+    if (bank.RecordCount() == 0) return {};
     bank.MoveFirst();
-    txtSN->setText(data::fieldText(bank, 0));
-    for (const summaries::BranchCity& b : summaries::BranchCities)
-        cityBox(b)->setText(data::fieldText(bank, b.position));
+    QList<data::ColumnShown> shown{{txtSN, "sno"}};
+    for (const summaries::BranchCity& b : summaries::BranchCities) shown.append({cityBox(b), b.column});
+    QString problem;
+    data::showNamedColumns(bank, QStringLiteral("Bank"), shown, &problem);
+    return problem;
 }
 
 // The loan-bank list with "All" in place of "None", under a prompt.

@@ -227,7 +227,7 @@ protected:
 private:
     forms::TextBox* cityBox(const summaries::BranchCity& b) const;  // its box of "Deposit Branch"
     forms::TextBox* payeeBox(const summaries::Payee& p) const;      // its box of "Bank Report"
-    void ReadBranchCities();
+    QString ReadBranchCities();  // the sentence of a column Bank lacks; empty when read
     void FillLoanLists();
     void LockBranchCities(bool locked);
     void ChooseLetter(forms::OptionButton* option);

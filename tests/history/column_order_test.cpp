@@ -1,16 +1,22 @@
 // A salary table whose columns stand in another order than the delivered one (a database restored by
 // hand, another tool's copy): every box shows its own column, in the main window, the history viewer and
-// their grids, and "Save" writes each box into its own column.
+// their grids, and "Save" writes each box into its own column. The same for the school row (table Bank):
+// the school's details, the pay month and the branch cities, and a Bank without a column the program
+// reads is refused with the column named.
 #include "HistoryFixture.h"
 
+#include "admin/frmLogin.h"
 #include "admin/frmLogin2.h"
 #include "data/SalaryRecord.h"
 #include "history/frmView2.h"
 #include "records/frmView.h"
+#include "summaries/BranchCities.h"
+#include "summaries/frmFull.h"
 
 #include "support/GridRows.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace forms;
 
@@ -125,4 +131,169 @@ TEST_F(ColumnOrderTest, SaveWritesEachColumnByItsName) {
               "kept 38556.25 1200.0 2313.38 25.0");
     EXPECT_EQ(program->value("select TotalDedu || ' ' || FAmount from SP where TeaNo = 1"), "3538.38 35017.87");
     EXPECT_EQ(program->query("select * from SP where TeaNo = 2"), stored.mid(1));
+}
+
+namespace {
+
+// The windows that read the school row, each by the way the clerk reaches it.
+enum class SchoolWindow { Login, PayPeriod, PrintPanel, FullDetails, Viewer };
+
+class SchoolRowTest : public ColumnOrderTest {
+protected:
+    static inline const QString Backup = QStringLiteral("2011-March.mdb");
+
+    // A new program whose Bank row holds a text of its own in every column, in the delivered column order
+    // or reversed, and a backup of March 2011 made from it.
+    void restartSchool(bool reversed) {
+        restart(false);
+        program->exec("update Bank set sn = 'Green Hill College', sa = 'No. 12, Temple Road', tn = '0812234567', "
+                      "fn = '0812234568', ea = 'office@greenhill.lk', Pic = 'N/A', zo = 'Kandy Zone', "
+                      "CB = 'Kandy', RB = 'Peradeniya', BOC = 'Katugastota', PB = 'Gampola', SB = 'Matale', "
+                      "NSB = 'Kegalle', RDB = 'Nawalapitiya', SAM = 'Digana', GS = 'Kandy City', HNB = 'Akurana', "
+                      "DFCC = 'Wattegama', NT = 'Pilimatalawa'");
+        if (reversed) reverseBank();
+        backup(Backup, "2011", "March");
+    }
+    // Bank made again with its columns in reverse order: the same names and row.
+    void reverseBank() {
+        QStringList columns;
+        for (const QStringList& row : program->query("select name from pragma_table_info('Bank')"))
+            columns.prepend(row.value(0));
+        QStringList defs;
+        for (const QString& c : columns) defs << c + (c == "sno" ? " INTEGER" : " TEXT COLLATE NOCASE");
+        program->exec("CREATE TABLE Bank2 (" + defs.join(", ") + ")");
+        program->exec("INSERT INTO Bank2 (" + columns.join(", ") + ") SELECT " + columns.join(", ") + " FROM Bank");
+        program->exec("DROP TABLE Bank");
+        program->exec("ALTER TABLE Bank2 RENAME TO Bank");
+        ASSERT_EQ(program->value("select name from pragma_table_info('Bank') limit 1"), "Month1");
+    }
+    // Opens the window as the clerk does, with beforeRead run just before the step that reads Bank;
+    // returns what the window shows of the row ("control=text"), nothing when it did not open.
+    QStringList show(SchoolWindow window, const std::function<void()>& beforeRead) {
+        switch (window) {
+        case SchoolWindow::Login: {
+            beforeRead();
+            frmLogin* w = form<frmLogin>();
+            w->Show();
+            return texts(w, {"txtSN", "txtSA", "txtTN", "txtFN", "txtEA", "txtZO", "txtPicture"});
+        }
+        case SchoolWindow::PayPeriod: {
+            beforeRead();
+            frmLogin2* w = form<frmLogin2>();
+            w->Show();
+            const QStringList seen =
+                texts(w, {"lblSN", "lblSA", "lblTN", "lblFN", "lblEA", "lblZO", "cmbYear1", "cmbMonth1"});
+            click(w->cmdOK);
+            return seen + texts(form<frmMain>(), {"lblYear", "lblMonth"});
+        }
+        default: break;
+        }
+        frmMain* main = static_cast<frmMain*>(open(false));
+        beforeRead();
+        if (window == SchoolWindow::PrintPanel) {
+            click(main->Command11);  // the panel of the printing buttons
+            click(main->cmdPrint);
+            return texts(main, {"Text1", "Text2", "Text3", "Text4", "Text5"});
+        }
+        if (window == SchoolWindow::FullDetails) {
+            click(main->cmdFuDetail);
+            if (!isLoaded<frmFull>()) return {};
+            QStringList boxes{"txtSN"};
+            for (const summaries::BranchCity& b : summaries::BranchCities) boxes << b.box;
+            return texts(form<frmFull>(), boxes);
+        }
+        frmMain11* viewer = load(Backup);
+        return viewer ? texts(viewer, {"lblYear", "lblMonth"}) : QStringList{};
+    }
+    static QStringList texts(forms::Form* w, const QStringList& names) {
+        QStringList seen;
+        for (const QString& n : names) seen << n + "=" + forms::textOf(w->control(n));
+        return seen;
+    }
+};
+
+}  // namespace
+
+// Every window that reads the school row shows the same texts whatever the order of Bank's columns: the
+// school's details and logo at the login and the pay period, the pay month on the main window and in the
+// viewer, the school's heading of the printing paper and the branch cities of "Full Details".
+TEST_F(SchoolRowTest, EveryWindowShowsItsOwnColumns) {
+    const struct {
+        const char* what;
+        SchoolWindow window;
+        QStringList expected;  // some of what it shows
+    } cases[] = {
+        {"login", SchoolWindow::Login,
+         {"txtSN=Green Hill College", "txtTN=0812234567", "txtEA=office@greenhill.lk", "txtZO=Kandy Zone",
+          "txtPicture=N/A"}},
+        {"pay period", SchoolWindow::PayPeriod,
+         {"lblSN=Green Hill College", "lblSA=No. 12, Temple Road", "lblFN=0812234568", "cmbYear1=2012",
+          "cmbMonth1=June", "lblYear=2012", "lblMonth=June"}},
+        {"printing paper", SchoolWindow::PrintPanel,
+         {"Text1=Green Hill College", "Text2=No. 12, Temple Road", "Text3=0812234567", "Text4=0812234568",
+          "Text5=office@greenhill.lk"}},
+        {"Full Details", SchoolWindow::FullDetails,
+         {"txtSN=1", "txtCB=Kandy", "txtRB=Peradeniya", "txtGS=Kandy City", "txtHNB=Akurana", "txtDFCC=Wattegama",
+          "txtNT=Pilimatalawa"}},
+        {"history viewer", SchoolWindow::Viewer, {"lblYear=2011", "lblMonth=March"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList seen[2];
+        for (bool reversed : {false, true}) {
+            SCOPED_TRACE(reversed ? "reversed" : "delivered order");
+            restartSchool(reversed);
+            const qsizetype before = msgBoxes().size();
+            seen[reversed] = show(c.window, [] {});
+            for (const QString& e : c.expected) EXPECT_TRUE(seen[reversed].contains(e)) << e.toStdString();
+            EXPECT_EQ(msgBoxes().size(), before) << msgBoxTexts().join(" | ").toStdString();
+        }
+        EXPECT_EQ(seen[1], seen[0]);
+    }
+}
+
+// A Bank that lacks a column the window reads (its place taken by another tool's column) is refused
+// with the column named: the window shows none of the row, nor another column's text in its place.
+TEST_F(SchoolRowTest, MissingColumnIsNamed) {
+    const struct {
+        const char* what;
+        SchoolWindow window;
+        const char* column;  // renamed to Other, in the backup for the viewer
+        const char* message;
+        const char* title;
+        int icon;
+        bool opens;  // the window is shown, without the row
+    } cases[] = {
+        {"login", SchoolWindow::Login, "Pic", "The school details could not be read: the table Bank has no column Pic.",
+         "School Details", vbExclamation, true},
+        {"pay period", SchoolWindow::PayPeriod, "Month1",
+         "The school details and the pay period could not be read: the table Bank has no column Month1.", "New Entry",
+         vbExclamation, true},
+        {"printing paper", SchoolWindow::PrintPanel, "ea",
+         "The school details could not be read from the database.\nThe table Bank has no column ea.\n"
+         "Type them with \"Edit\" for this print.",
+         "Printing Paper", vbExclamation, true},
+        {"Full Details", SchoolWindow::FullDetails, "NT",
+         "The branch cities could not be read: the table Bank has no column NT.", "Branch City", vbCritical, false},
+        {"history viewer", SchoolWindow::Viewer, "Year1", "cannot be read: the table Bank has no column Year1.",
+         "Error", vbExclamation, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restartSchool(true);
+        const QString rename = QString("ALTER TABLE Bank RENAME COLUMN %1 TO Other").arg(c.column);
+        const QString message = c.window == SchoolWindow::Viewer
+                                    ? QString("The pay month of the backup file \"%1\" %2").arg(at(Backup), c.message)
+                                    : QString(c.message);
+        const qsizetype before = msgBoxes().size();
+        expectMsgBox(message, vbOKOnly | c.icon, c.title);
+        const QStringList seen = show(c.window, [&] {
+            if (c.window == SchoolWindow::Viewer) execIn(at(Backup), {rename});
+            else program->exec(rename);
+        });
+        verifyMsgBoxes();
+        EXPECT_EQ(msgBoxes().size(), before + 1) << msgBoxTexts().join(" | ").toStdString();
+        EXPECT_EQ(seen.isEmpty(), !c.opens);
+        for (const QString& s : seen) EXPECT_TRUE(s.endsWith('=')) << s.toStdString();
+    }
 }
