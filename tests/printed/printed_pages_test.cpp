@@ -325,12 +325,13 @@ void compareWithReference(const char* row, const Reference& kept, const Referenc
     EXPECT_EQ(printed.size(), kept.size()) << row << " prints " << printed.size() << " pages, its reference keeps "
                                            << kept.size() << " (" << kWriteOnPurpose << " accepts it)";
     int pagesShown = 0;
+    std::string morePages;  // the differing pages beyond the first few, named only
     for (size_t i = 0; i < std::min(kept.size(), printed.size()); ++i) {
         const QStringList& a = kept[i];
         const QStringList& b = printed[i];
         if (a == b) continue;
         if (++pagesShown > 3) {
-            ADD_FAILURE() << row << " page " << i + 1 << " differs from its reference too";
+            morePages += (morePages.empty() ? "" : ", ") + std::to_string(i + 1);
             continue;
         }
         QHash<QString, int> count;
@@ -345,7 +346,7 @@ void compareWithReference(const char* row, const Reference& kept, const Referenc
         constexpr qsizetype kShown = 8;
         for (qsizetype j = 0; j < std::min(lost.size(), kShown); ++j) what += "\n  kept, not printed:  " + shown(lost[j]);
         if (lost.size() > kShown) what += "\n  ... and " + std::to_string(lost.size() - kShown) + " more kept, not printed";
-        for (qsizetype j = 0; j < std::min(gained.size(), kShown); ++j) what += "\n  printed, not kept:   " + shown(gained[j]);
+        for (qsizetype j = 0; j < std::min(gained.size(), kShown); ++j) what += "\n  printed, not kept:  " + shown(gained[j]);
         if (gained.size() > kShown) what += "\n  ... and " + std::to_string(gained.size() - kShown) + " more printed, not kept";
         if (lost.isEmpty() && gained.isEmpty()) {
             qsizetype j = 0;
@@ -356,6 +357,7 @@ void compareWithReference(const char* row, const Reference& kept, const Referenc
         ADD_FAILURE() << row << " page " << i + 1 << " differs from its reference (" << kWriteOnPurpose
                       << " accepts it):" << what;
     }
+    if (!morePages.empty()) ADD_FAILURE() << row << " differs from its reference on pages " << morePages << " too";
 }
 
 TEST_P(PrintedPages, EveryTextPrintsWholeApartAndAsKept) {
