@@ -344,10 +344,17 @@ void compareWithReference(const char* row, const Reference& kept, const Referenc
             if (count.value(line) < 0) gained << line, ++count[line];
         std::string what;
         constexpr qsizetype kShown = 8;
-        for (qsizetype j = 0; j < std::min(lost.size(), kShown); ++j) what += "\n  kept, not printed:  " + shown(lost[j]);
-        if (lost.size() > kShown) what += "\n  ... and " + std::to_string(lost.size() - kShown) + " more kept, not printed";
-        for (qsizetype j = 0; j < std::min(gained.size(), kShown); ++j) what += "\n  printed, not kept:  " + shown(gained[j]);
-        if (gained.size() > kShown) what += "\n  ... and " + std::to_string(gained.size() - kShown) + " more printed, not kept";
+        if (lost.size() == gained.size()) {
+            // as many changed as kept: each beside what it became
+            for (qsizetype j = 0; j < std::min(lost.size(), kShown); ++j)
+                what += "\n  kept:     " + shown(lost[j]) + "\n  printed:  " + shown(gained[j]);
+            if (lost.size() > kShown) what += "\n  ... and " + std::to_string(lost.size() - kShown) + " more changed";
+        } else {
+            for (qsizetype j = 0; j < std::min(lost.size(), kShown); ++j) what += "\n  kept, not printed:  " + shown(lost[j]);
+            if (lost.size() > kShown) what += "\n  ... and " + std::to_string(lost.size() - kShown) + " more kept, not printed";
+            for (qsizetype j = 0; j < std::min(gained.size(), kShown); ++j) what += "\n  printed, not kept:  " + shown(gained[j]);
+            if (gained.size() > kShown) what += "\n  ... and " + std::to_string(gained.size() - kShown) + " more printed, not kept";
+        }
         if (lost.isEmpty() && gained.isEmpty()) {
             qsizetype j = 0;
             while (a[j] == b[j]) ++j;
