@@ -1,16 +1,18 @@
 #pragma once
 // A paint device that keeps what is drawn on it. Texts: where each stands, how much of it the clip lets
-// be seen, and how narrowed it is. Everything drawn (texts, rules, boxes, shapes, pictures) also as one
-// line of its page, in the order drawn, in twips from the page's top-left corner:
-//   text   left baseline stretch% face size(pt) style text       style: b bold, i italic, u underline, - none
-//   line   x1 y1 x2 y2 pen                                       pen: width in twips (c<n>: n device pixels
-//   rect   left top width height pen fill                          whatever the scale), dot/dash, colour;
-//   ellipse left top width height pen fill                         - for none
-//   polygon points pen fill / polyline points pen                fill: colour, gradient, pattern; - for none
-//   path   its elements (M move, L line, C curve) pen fill, or its bounds, count and a hash when long
-//   points count bounds pen
-//   image  left top width height source-size pixels-hash         the hash is of the pixels drawn
-// A shape or picture the clip cuts ends in "seen left top width height" (what the clip leaves of it).
+// be seen, and how narrowed it is. And everything drawn, in the order drawn, as a line of its page
+// (tab-separated, in twips from the page's top-left corner):
+//   text       left, baseline, stretch %, face, size in points, style (b bold, i italic, u underline,
+//              - none; then a colour other than black), the text
+//   line       x1, y1, x2, y2, pen
+//   rect       left, top, width, height, pen, fill (ellipse the same)
+//   polygon    its points, pen, fill (polyline: no fill)
+//   path       its elements (M move, L line, C curve), pen, fill; a long one: bounds, count and a hash
+//   points     count, bounds, pen
+//   image      left, top, width, height, the pixels drawn: their size and a hash (tiled: a tiled picture)
+// pen: width in twips (c1: a cosmetic pen of one device pixel), dot or dash, a colour other than black;
+// fill: a colour, gradient, texture and its hash, or a pattern; "-" for none. A shape or picture the clip
+// cuts ends in "seen" and what the clip leaves of it.
 
 #include <QCryptographicHash>
 #include <QFontMetricsF>
