@@ -1,11 +1,16 @@
 // Every printed page of the program, printed as the clerk prints it (the preview's "Print", the
 // cheque's "Print") through the recording printer, and read back from what was painted: every text
 // that holds a value is drawn whole, no narrower than the least stretch, and no two texts overprint.
-// Each layout's printed texts (page, left, baseline, cap height, stretch %, text; in twips) are kept in reference/<row>.txt; a change
-// to a printed page shows there. To accept a change on purpose, write the references again:
-//   TARVO_PRINT_REFERENCE=write build/tests/test_printed
-// and review the difference before committing it. TARVO_PRINTED_PDFS=<folder> keeps each row's printed
-// PDF there as <row>.pdf, to compare two builds' pages (pdftotext, pdftoppm).
+// Everything each row prints is kept in reference/<row>.txt, every page ("page N" and the lines of what
+// it draws, in the order drawn, in twips: texts with their place, stretch, face, size and weight; rules,
+// boxes and shapes with their pen and fill; pictures with their place and a hash of their pixels; see
+// Recording.h), so a change to a printed page fails here, naming the row, the page and what changed.
+// To accept a change on purpose, write the references again with their own command:
+//   cmake --build build --target printed_references
+// (build/tests/test_printed --write-references, which only that target passes), and review the
+// difference before committing it. A test run never writes them, and refuses to run while the
+// TARVO_PRINT_REFERENCE variable, which once wrote them, is set. TARVO_PRINTED_PDFS=<folder> keeps
+// each row's printed PDF there as <row>.pdf, to compare two builds' pages (pdftotext, pdftoppm).
 #include "cheques/frmCheque.h"
 #include "cheques/frmCheque1.h"
 #include "cheques/PayeeCheques.h"
@@ -21,6 +26,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
@@ -29,6 +36,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -36,7 +44,13 @@ using printed::Drawn;
 using printed::RecordingDevice;
 
 // The pages of the last print job, drawn again as the printer drew them.
-std::vector<Drawn> drawnTexts() {
+struct Replayed {
+    std::vector<Drawn> texts;
+    std::vector<printed::Mark> marks;
+    int pages = 0;
+};
+
+Replayed replayLastJob() {
     if (sys::printer().jobs().isEmpty()) return {};
     const sys::PrintJob job = sys::printer().jobs().back();
     EXPECT_TRUE(job.paint) << "the job was printed through the printer";
@@ -51,7 +65,7 @@ std::vector<Drawn> drawnTexts() {
         p.restore();
     }
     p.end();
-    return dev.engine.texts;
+    return {std::move(dev.engine.texts), std::move(dev.engine.marks), job.pages};
 }
 
 // What a printed page must show: the texts that hold a value, by page.
@@ -82,7 +96,13 @@ protected:
         FullDetailsTest::SetUp();
         setNow(QDateTime(QDate(2010, 3, 5), QTime(9, 0)));
         setCities();
-        program->exec("UPDATE Bank SET tn = '0812223344', zo = 'Kandy Zone'");
+        // the school's logo, which the salary particulars print on blank paper
+        QImage logo(120, 96, QImage::Format_RGB32);
+        for (int y = 0; y < logo.height(); ++y)
+            for (int x = 0; x < logo.width(); ++x) logo.setPixel(x, y, qRgb(2 * x, 2 * y, (x ^ y) & 0xff));
+        const QString logoPath = dir.filePath("logo.png");
+        ASSERT_TRUE(logo.save(logoPath));
+        program->exec(QStringLiteral("UPDATE Bank SET tn = '0812223344', zo = 'Kandy Zone', Pic = '%1'").arg(logoPath));
         sys::printer().setPdfFolder(dir.path());
     }
     void TearDown() override {
@@ -266,30 +286,99 @@ const Row kRows[] = {
 
 class PrintedPages : public PrintedPagesTest, public ::testing::WithParamInterface<Row> {};
 
-// The texts of a page in the order drawn, for the reference: first and last pages only when there are
-// more than three.
-QString referenceText(const std::vector<Drawn>& drawn) {
-    const int pages = drawn.empty() ? 0 : drawn.back().page;
+// What a row prints, as its reference keeps it: per page, what it draws, one line each, in the order drawn.
+using Reference = std::vector<QStringList>;
+
+Reference referenceOf(const Replayed& printed) {
+    Reference pages(size_t(std::max(0, printed.pages)));
+    for (const printed::Mark& m : printed.marks)
+        if (m.page >= 1 && m.page <= printed.pages) pages[size_t(m.page - 1)] << m.line;
+    return pages;
+}
+
+QString referenceText(const Reference& pages) {
     QString out;
-    for (const Drawn& d : drawn) {
-        if (pages > 3 && d.page != 1 && d.page != pages) continue;
-        const double twips = 1440.0 / RecordingDevice::kDpi;
-        out += QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\n")
-                   .arg(d.page)
-                   .arg(qRound(d.ink.left() * twips))
-                   .arg(qRound(d.ink.bottom() * twips))
-                   .arg(qRound(d.ink.height() * twips))
-                   .arg(qRound(d.stretch * 100))
-                   .arg(d.text);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        out += QStringLiteral("page %1\n").arg(i + 1);
+        for (const QString& line : pages[i]) out += line + u'\n';
     }
     return out;
 }
 
+Reference readReference(const QString& text) {
+    static const QRegularExpression pageLine(QStringLiteral("^page (\\d+)$"));
+    Reference pages;
+    for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
+        if (pageLine.match(line).hasMatch()) pages.emplace_back();
+        else if (!pages.empty()) pages.back() << line;
+    }
+    return pages;
+}
+
+constexpr char kWriteOnPurpose[] = "cmake --build build --target printed_references";
+
+bool writingReferences() { return QCoreApplication::arguments().contains(QStringLiteral("--write-references")); }
+
+// Each page against its reference: what it no longer draws and what it draws besides, a few of each.
+void compareWithReference(const char* row, const Reference& kept, const Reference& printed) {
+    const auto shown = [](const QString& line) { return QString(line).replace(u'\t', u' ').toStdString(); };
+    EXPECT_EQ(printed.size(), kept.size()) << row << " prints " << printed.size() << " pages, its reference keeps "
+                                           << kept.size() << " (" << kWriteOnPurpose << " accepts it)";
+    int pagesShown = 0;
+    std::string morePages;  // the differing pages beyond the first few, named only
+    for (size_t i = 0; i < std::min(kept.size(), printed.size()); ++i) {
+        const QStringList& a = kept[i];
+        const QStringList& b = printed[i];
+        if (a == b) continue;
+        if (++pagesShown > 3) {
+            morePages += (morePages.empty() ? "" : ", ") + std::to_string(i + 1);
+            continue;
+        }
+        QHash<QString, int> count;
+        for (const QString& line : a) ++count[line];
+        for (const QString& line : b) --count[line];
+        QStringList lost, gained;
+        for (const QString& line : a)
+            if (count.value(line) > 0) lost << line, --count[line];
+        for (const QString& line : b)
+            if (count.value(line) < 0) gained << line, ++count[line];
+        std::string what;
+        constexpr qsizetype kShown = 8;
+        if (lost.size() == gained.size()) {
+            // as many changed as kept: each beside what it became
+            for (qsizetype j = 0; j < std::min(lost.size(), kShown); ++j)
+                what += "\n  kept:     " + shown(lost[j]) + "\n  printed:  " + shown(gained[j]);
+            if (lost.size() > kShown) what += "\n  ... and " + std::to_string(lost.size() - kShown) + " more changed";
+        } else {
+            for (qsizetype j = 0; j < std::min(lost.size(), kShown); ++j) what += "\n  kept, not printed:  " + shown(lost[j]);
+            if (lost.size() > kShown) what += "\n  ... and " + std::to_string(lost.size() - kShown) + " more kept, not printed";
+            for (qsizetype j = 0; j < std::min(gained.size(), kShown); ++j) what += "\n  printed, not kept:  " + shown(gained[j]);
+            if (gained.size() > kShown) what += "\n  ... and " + std::to_string(gained.size() - kShown) + " more printed, not kept";
+        }
+        if (lost.isEmpty() && gained.isEmpty()) {
+            qsizetype j = 0;
+            while (a[j] == b[j]) ++j;
+            what += "\n  the same, drawn in another order; item " + std::to_string(j + 1) + " kept:  " + shown(a[j]) +
+                    "\n  printed: " + shown(b[j]);
+        }
+        ADD_FAILURE() << row << " page " << i + 1 << " differs from its reference (" << kWriteOnPurpose
+                      << " accepts it):" << what;
+    }
+    if (!morePages.empty()) ADD_FAILURE() << row << " differs from its reference on pages " << morePages << " too";
+}
+
 TEST_P(PrintedPages, EveryTextPrintsWholeApartAndAsKept) {
     const Row& row = GetParam();
+    // A test run never writes the references: the variable that once made it write them is refused, so
+    // a run that seems to write them does not merely compare.
+    ASSERT_FALSE(qEnvironmentVariableIsSet("TARVO_PRINT_REFERENCE"))
+        << "TARVO_PRINT_REFERENCE is set, but a test run never writes the printed pages' references: unset it, "
+           "and write them on purpose with "
+        << kWriteOnPurpose;
     (this->*row.data)();
     const PageTexts expected = row.print(*this);
-    const std::vector<Drawn> drawn = drawnTexts();
+    const Replayed printed = replayLastJob();
+    const std::vector<Drawn>& drawn = printed.texts;
     ASSERT_FALSE(drawn.empty());
     if (const QString keep = qEnvironmentVariable("TARVO_PRINTED_PDFS"); !keep.isEmpty()) {
         QFile::remove(keep + u'/' + QLatin1String(row.name) + QLatin1String(".pdf"));
@@ -339,27 +428,18 @@ TEST_P(PrintedPages, EveryTextPrintsWholeApartAndAsKept) {
         }
     }
 
-    // the texts as kept
+    // every page as kept
     const QString path = QStringLiteral(TARVO_PRINTED_REFERENCE "/%1.txt").arg(row.name);
-    const QString now = referenceText(drawn);
-    if (qgetenv("TARVO_PRINT_REFERENCE") == "write") {
+    const Reference now = referenceOf(printed);
+    if (writingReferences()) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-        f.write(now.toUtf8());
+        ASSERT_TRUE(f.write(referenceText(now).toUtf8()) >= 0 && f.flush()) << path.toStdString();
         return;
     }
     QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString() << " is missing: write it with TARVO_PRINT_REFERENCE=write";
-    const QStringList kept = QString::fromUtf8(f.readAll()).split(u'\n');
-    const QStringList printed = now.split(u'\n');
-    for (qsizetype i = 0; i < std::max(kept.size(), printed.size()); ++i) {
-        const QString a = kept.value(i), b = printed.value(i);
-        if (a != b) {
-            ADD_FAILURE() << row.name << " differs from its reference at line " << i + 1 << ": kept \"" << a.toStdString()
-                          << "\", printed \"" << b.toStdString() << "\" (TARVO_PRINT_REFERENCE=write accepts it)";
-            break;
-        }
-    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString() << " is missing: write it with " << kWriteOnPurpose;
+    compareWithReference(row.name, readReference(QString::fromUtf8(f.readAll())), now);
 }
 
 // Every report layout the program declares (report::Report& DR..();) has its row.

@@ -8,6 +8,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Printer.h"
 #include "platform/vb/Format.h"
+#include "printed/Recording.h"
 #include "support/PdfText.h"
 #include "support/QtMessages.h"
 #include "support/TempProgram.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -383,6 +385,46 @@ TEST_F(ReportTest, ClosingThePreviewLetsItsPagesGo) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(preview->laidOut());
     EXPECT_TRUE(preview->document().pages.empty());
+}
+
+// A print job draws the pages it printed: drawn again after its preview was closed and the report shown
+// over other rows, and after that preview was closed too.
+TEST_F(ReportTest, PrintJobDrawsThePagesItPrinted) {
+    Report& r = instance("T_JOB", [] { return example("T_JOB", 285); });
+    r.setDataSource(teachers(3));
+    r.Show();
+    ASSERT_EQ(shown(r).pages.size(), 1u);
+    sys::printer().setPdfFolder(tmp.path());
+    ASSERT_EQ(r.preview()->print(), sys::PrintResult::Printed);
+    const sys::PrintJob job = sys::printer().jobs().back();
+    ASSERT_TRUE(job.paint);
+    const auto replayed = [&job] {
+        printed::RecordingDevice dev(false);
+        QPainter p(&dev);
+        for (int i = 0; i < job.pages; ++i) {
+            p.save();
+            p.scale(printed::RecordingDevice::kDpi / 1440.0, printed::RecordingDevice::kDpi / 1440.0);
+            job.paint(p, i, job.printable);
+            p.restore();
+        }
+        p.end();
+        QStringList texts;
+        for (const printed::Drawn& d : dev.engine.texts) texts << d.text;
+        return texts.join(" | ").toStdString();
+    };
+    const std::string printed = replayed();
+    ASSERT_NE(printed.find("Teacher 3"), std::string::npos) << printed;
+
+    r.preview()->close();
+    Rows other = teachers(1);
+    other.data[0][1] = vb::Value(QStringLiteral("Another Teacher"));
+    r.setDataSource(other);
+    r.Show();
+    ASSERT_EQ(allTexts(shown(r), "Text20"), QStringList({"Another Teacher"}));
+    // (an assertion: a job that drew the preview's pages would next read a closed preview's)
+    ASSERT_EQ(replayed(), printed) << "the job draws the pages it printed, not the ones the preview shows now";
+    r.preview()->close();
+    EXPECT_EQ(replayed(), printed);
 }
 
 TEST_F(ReportTest, OrientationIsTheOneInForceAtShow) {

@@ -14,6 +14,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -359,9 +360,12 @@ void writePdf(const Document& doc, const QString& path) {
 }
 
 sys::PrintResult printDocument(const Document& doc, QWidget* parent) {
+    // The job draws its own copy of the pages: a recorded job is drawn again after its preview has
+    // closed or shown other pages.
+    const auto pages = std::make_shared<const Document>(doc);
     return sys::printer().printPages(
         doc.title, doc.orientation, int(doc.pages.size()),
-        [&doc](QPainter& p, int page, const QRectF&) { renderPage(p, doc.pages[page]); }, parent);
+        [pages](QPainter& p, int page, const QRectF&) { renderPage(p, pages->pages[size_t(page)]); }, parent);
 }
 
 }  // namespace report

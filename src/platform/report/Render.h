@@ -25,7 +25,7 @@ void renderPage(QPainter& painter, const Page& page);
 void writePdf(const Document& doc, const QString& path);
 
 // Prints every page through the program's printer (A4, the document's orientation). A failure
-// has been shown by the printer's failure notice.
+// has been shown by the printer's failure notice. The job draws a copy of the pages of its own.
 sys::PrintResult printDocument(const Document& doc, QWidget* parent = nullptr);
 
 }  // namespace report
