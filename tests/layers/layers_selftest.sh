@@ -3,8 +3,9 @@
 # CMakeLists.txt, configured and its generated sources made) it passes as the tree is, and fails, saying
 # why, on each change of the table: an include that runs up written in every way the compiler reads one
 # (through a macro, a line splice, a link, a header outside src/, an include folder or a source added in
-# CMake), an include between folders side by side, a launch no longer needed, a folder in no layer, a
-# window of any name named in a shared layer. An include inside a comment passes.
+# CMake), a file the command reads before the source (-include), a header copied into the build folder,
+# an include between folders side by side, a launch no longer needed, a folder in no layer, a window of
+# any name named in a shared layer. An include inside a comment passes.
 # Usage: layers_selftest.sh SOURCE_DIR
 set -uo pipefail
 shopt -s nullglob
@@ -39,8 +40,13 @@ CASES=(
   'add|src/platform/vb/Value.cpp|#include "Up.h"|platform/vb/ may not include from history/'
   'add|include/Bridge.h|#pragma once\n#include "history/frmBackup.h"|'
   'add|src/platform/vb/Value.cpp|#include "../../../include/Bridge.h"|platform/vb/ may not include from history/'
-  'cmake||target_include_directories(tarvo_platform PRIVATE ${CMAKE_SOURCE_DIR}/src/history)|'
+  'cmake||set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/vb/Value.cpp PROPERTIES INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR}/src/history)|'
   'add|src/platform/vb/Value.cpp|#include "frmBackup.h"|platform/vb/ may not include from history/'
+  'cmake||set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/vb/Value.cpp PROPERTIES COMPILE_OPTIONS "-include;${CMAKE_SOURCE_DIR}/src/history/frmBackup.h")|reads a file before the source (-include '
+  'cmake||set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/vb/Value.cpp PROPERTIES COMPILE_OPTIONS --imacros=${CMAKE_SOURCE_DIR}/src/history/frmBackup.h)|reads a file before the source (--imacros='
+  'add|src/history/Held.h|#pragma once\nstruct Held {};|'
+  'cmake||configure_file(${CMAKE_SOURCE_DIR}/src/history/Held.h ${CMAKE_BINARY_DIR}/copied/Held.h COPYONLY)|'
+  'add|src/platform/vb/Value.cpp|#include "../../../build/copied/Held.h"|includes copied/Held.h of the build folder'
   'add|src/history/Ticker.h|#pragma once\n#include <QObject>\nclass Ticker : public QObject {\n    Q_OBJECT\n};|'
   'cmake||target_sources(tarvo_platform PRIVATE ${CMAKE_SOURCE_DIR}/src/history/Ticker.h)|a generated file of tarvo_platform includes src/history/Ticker.h'
   'add|src/platform/vb/Value.cpp|/*\n#include "history/frmBackup.h"\n*/|PASS'
