@@ -122,11 +122,10 @@ prepare() {
 }
 
 # Each case runs on a copy of its own, all at once; a case without a message is part of the next one
-# (a window declared, then named).
-run() {
+# (a window declared, then named). The copies are made while the check runs on the tree as it is, alone:
+# that run fills the cache the cases read.
+check() {
   local n="$1"
-  shift
-  prepare "$n" "$@"
   if [ -f "$SCRATCH/$n/prepare.out" ]; then
     cp "$SCRATCH/$n/prepare.out" "$SCRATCH/$n.out"
     echo 1 >"$SCRATCH/$n.rc"
@@ -136,9 +135,10 @@ run() {
   echo $? >"$SCRATCH/$n.rc"
 }
 
-# The tree as it is first, alone: it fills the cache the cases read.
-bash "$CHECK" "$BASE" >"$SCRATCH/tree.out" 2>&1
-echo $? >"$SCRATCH/tree.rc"
+{
+  bash "$CHECK" "$BASE" >"$SCRATCH/tree.out" 2>&1
+  echo $? >"$SCRATCH/tree.rc"
+} &
 declare -a said=() what=()
 pending=()
 n=0
@@ -148,10 +148,12 @@ for c in "${CASES[@]}"; do
   [ -n "$message" ] || continue
   said[n]="$message"
   what[n]="$op $file: $text"
-  run "$n" "${pending[@]}" &
+  prepare "$n" "${pending[@]}" &
   pending=()
   n=$((n + 1))
 done
+wait
+for ((i = 0; i < n; i++)); do check "$i" & done
 wait
 
 failed=0

@@ -173,9 +173,12 @@ if [ -n "$C" ]; then
   if [ -f "$WORK/cached" ]; then
     mkdir -p "$WORK/cache"
     while read -r i; do printf '%s\0' "$C/${KEY[$i]}"; done <"$WORK/cached" | xargs -0 cp -t "$WORK/cache" 2>/dev/null || true
-    while read -r i; do
-      [ -f "$WORK/cache/${KEY[$i]}" ] && sed -n "s|^= \(.\{40\}\)  @R|$i \1  $ROOT|p" "$WORK/cache/${KEY[$i]}"
-    done <"$WORK/cached" >"$WORK/was"
+    while read -r i; do printf '%s\t%s\n' "$i" "$WORK/cache/${KEY[$i]}"; done <"$WORK/cached" |
+      awk -F'\t' -v r="$ROOT" '{
+          while ((getline line <$2) > 0 && line ~ /^= /)
+            if (substr(line, 43, 4) == "  @R") print $1 " " substr(line, 3, 40) "  " r substr(line, 47)
+          close($2)
+        }' >"$WORK/was"
     cut -d' ' -f4- "$WORK/was" | sort -u | tr '\n' '\0' | xargs -0 -r sha1sum -- 2>/dev/null >"$WORK/now" || true
     while read -r i; do HIT[$i]=1; done < <(awk '
       FILENAME == ARGV[1] { now[substr($0, 43)] = substr($0, 1, 40); next }

@@ -124,7 +124,8 @@ using Factory = std::function<Layout()>;
 bool declareLayout(const QString& name, Factory factory);
 // The names of the layouts declared, in the order they were, each as often as it was.
 QStringList declaredLayouts();
-// Tests: makes a layout of a test's own known by name until resetReports (before a declared one).
+// Tests: makes a layout of a test's own known by name until resetReports (looked up before a declared
+// layout of that name).
 void registerLayout(const QString& name, Factory factory);
 // The program's report object for that layout, created on first use. Error 9 when no layout
 // of that name is known.
@@ -136,10 +137,11 @@ void resetReports();
 
 }  // namespace report
 
-// Declares the program's layout Name, made by the factory (a function or lambda returning the Layout),
-// and its accessor report::Report& Name(): the one report object, made on first use.
-#define REPORT_LAYOUT(Name, ...)                                                                         \
-    [[maybe_unused]] static const bool tarvoLayout_##Name##_ =                                           \
-        ::report::declareLayout(QStringLiteral(#Name), __VA_ARGS__);                                      \
-    ::report::Report& Name() { return ::report::instance(QStringLiteral(#Name)); }                     \
+// Declares the program's layout Name, made by the factory (a function, or a lambda, returning the
+// Layout), and its accessor report::Report& Name(): the one report object, made on first use. Written
+// as a statement, with its semicolon: REPORT_LAYOUT(DR19, layoutDR19);
+#define REPORT_LAYOUT(Name, ...)                                                                 \
+    [[maybe_unused]] static const bool tarvoLayout_##Name##_ =                                   \
+        ::report::declareLayout(QStringLiteral(#Name), __VA_ARGS__);                             \
+    ::report::Report& Name() { return ::report::instance(QStringLiteral(#Name)); }               \
     static_assert(true)
