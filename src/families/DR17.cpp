@@ -141,7 +141,7 @@ Layout layoutDR17() {
     return l;
 }
 
-report::Report& DR17() { return report::instance(QStringLiteral("DR17"), layoutDR17); }
+REPORT_LAYOUT(DR17, layoutDR17);
 
 void showSalaryParticulars(const ParticularsPaper& paper, const report::RowSource& rows) {
     report::Report& dr = DR17();

@@ -66,4 +66,4 @@ Layout layoutDR1() {
 
 }  // namespace
 
-report::Report& DR1() { return report::instance(QStringLiteral("DR1"), layoutDR1); }
+REPORT_LAYOUT(DR1, layoutDR1);

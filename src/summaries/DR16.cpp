@@ -90,4 +90,4 @@ Layout layoutDR16() {
 
 }  // namespace
 
-report::Report& DR16() { return report::instance(QStringLiteral("DR16"), layoutDR16); }
+REPORT_LAYOUT(DR16, layoutDR16);

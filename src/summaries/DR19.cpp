@@ -83,4 +83,4 @@ Layout layoutDR19() {
     return l;
 }
 
-report::Report& DR19() { return report::instance(QStringLiteral("DR19"), layoutDR19); }
+REPORT_LAYOUT(DR19, layoutDR19);

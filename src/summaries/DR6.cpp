@@ -118,4 +118,4 @@ Layout layoutDR6() {
 
 }  // namespace
 
-report::Report& DR6() { return report::instance(QStringLiteral("DR6"), layoutDR6); }
+REPORT_LAYOUT(DR6, layoutDR6);

@@ -100,10 +100,5 @@ Layout loanSchedule(const LoanLayout& d) {
 
 }  // namespace
 
-report::Report& DR15() {
-    return report::instance(QStringLiteral("DR15"), [] { return loanSchedule(kLoanI); });
-}
-
-report::Report& DR151() {
-    return report::instance(QStringLiteral("DR151"), [] { return loanSchedule(kLoanII); });
-}
+REPORT_LAYOUT(DR15, [] { return loanSchedule(kLoanI); });
+REPORT_LAYOUT(DR151, [] { return loanSchedule(kLoanII); });

@@ -3,8 +3,9 @@
 # CMakeLists.txt, configured and its generated sources made) it passes as the tree is, and fails, saying
 # why, on each change of the table: an include that runs up written in every way the compiler reads one
 # (through a macro, a line splice, a link, a header outside src/, an include folder or a source added in
-# CMake), an include between folders side by side, a launch no longer needed, a folder in no layer, a
-# window of any name named in a shared layer. An include inside a comment passes.
+# CMake), a file the command reads before the source (-include), a header copied into the build folder,
+# an include between folders side by side, a launch no longer needed, a folder in no layer, a window of
+# any name named in a shared layer. An include inside a comment passes.
 # Usage: layers_selftest.sh SOURCE_DIR
 set -uo pipefail
 shopt -s nullglob
@@ -39,8 +40,13 @@ CASES=(
   'add|src/platform/vb/Value.cpp|#include "Up.h"|platform/vb/ may not include from history/'
   'add|include/Bridge.h|#pragma once\n#include "history/frmBackup.h"|'
   'add|src/platform/vb/Value.cpp|#include "../../../include/Bridge.h"|platform/vb/ may not include from history/'
-  'cmake||target_include_directories(tarvo_platform PRIVATE ${CMAKE_SOURCE_DIR}/src/history)|'
+  'cmake||set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/vb/Value.cpp PROPERTIES INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR}/src/history)|'
   'add|src/platform/vb/Value.cpp|#include "frmBackup.h"|platform/vb/ may not include from history/'
+  'cmake||set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/vb/Value.cpp PROPERTIES COMPILE_OPTIONS "-include;${CMAKE_SOURCE_DIR}/src/history/frmBackup.h")|reads a file before the source (-include '
+  'cmake||set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/vb/Value.cpp PROPERTIES COMPILE_OPTIONS --imacros=${CMAKE_SOURCE_DIR}/src/history/frmBackup.h)|reads a file before the source (--imacros='
+  'add|src/history/Held.h|#pragma once\nstruct Held {};|'
+  'cmake||configure_file(${CMAKE_SOURCE_DIR}/src/history/Held.h ${CMAKE_BINARY_DIR}/copied/Held.h COPYONLY)|'
+  'add|src/platform/vb/Value.cpp|#include "../../../build/copied/Held.h"|includes copied/Held.h of the build folder'
   'add|src/history/Ticker.h|#pragma once\n#include <QObject>\nclass Ticker : public QObject {\n    Q_OBJECT\n};|'
   'cmake||target_sources(tarvo_platform PRIVATE ${CMAKE_SOURCE_DIR}/src/history/Ticker.h)|a generated file of tarvo_platform includes src/history/Ticker.h'
   'add|src/platform/vb/Value.cpp|/*\n#include "history/frmBackup.h"\n*/|PASS'
@@ -116,11 +122,10 @@ prepare() {
 }
 
 # Each case runs on a copy of its own, all at once; a case without a message is part of the next one
-# (a window declared, then named).
-run() {
+# (a window declared, then named). The copies are made while the check runs on the tree as it is, alone:
+# that run fills the cache the cases read.
+check() {
   local n="$1"
-  shift
-  prepare "$n" "$@"
   if [ -f "$SCRATCH/$n/prepare.out" ]; then
     cp "$SCRATCH/$n/prepare.out" "$SCRATCH/$n.out"
     echo 1 >"$SCRATCH/$n.rc"
@@ -130,9 +135,10 @@ run() {
   echo $? >"$SCRATCH/$n.rc"
 }
 
-# The tree as it is first, alone: it fills the cache the cases read.
-bash "$CHECK" "$BASE" >"$SCRATCH/tree.out" 2>&1
-echo $? >"$SCRATCH/tree.rc"
+{
+  bash "$CHECK" "$BASE" >"$SCRATCH/tree.out" 2>&1
+  echo $? >"$SCRATCH/tree.rc"
+} &
 declare -a said=() what=()
 pending=()
 n=0
@@ -142,10 +148,12 @@ for c in "${CASES[@]}"; do
   [ -n "$message" ] || continue
   said[n]="$message"
   what[n]="$op $file: $text"
-  run "$n" "${pending[@]}" &
+  prepare "$n" "${pending[@]}" &
   pending=()
   n=$((n + 1))
 done
+wait
+for ((i = 0; i < n; i++)); do check "$i" & done
 wait
 
 failed=0

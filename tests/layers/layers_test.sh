@@ -132,6 +132,10 @@ while IFS=$'\t' read -r file dir target cmd; do
     fail "$file is missing: build first (./test.sh)"
     continue
   fi
+  # A file the command reads before the source (-include, -imacros) is no include -H lists.
+  if [[ " $cmd" =~ [[:space:]](--?(include|imacros)([[:space:]=]+[^[:space:]]+|[^-[:space:]=][^[:space:]]*)) ]]; then
+    fail "the command of $file reads a file before the source (${BASH_REMATCH[1]}), which the compiler does not list as an include: include it in the code instead"
+  fi
   printf '%s\t%s\t%s\t%s\n' "$file" "$dir" "$target" "${cmd% -o *}" >>"$WORK/roots"
 done <"$WORK/commands"
 for file in "${SOURCES[@]}"; do
@@ -169,9 +173,12 @@ if [ -n "$C" ]; then
   if [ -f "$WORK/cached" ]; then
     mkdir -p "$WORK/cache"
     while read -r i; do printf '%s\0' "$C/${KEY[$i]}"; done <"$WORK/cached" | xargs -0 cp -t "$WORK/cache" 2>/dev/null || true
-    while read -r i; do
-      [ -f "$WORK/cache/${KEY[$i]}" ] && sed -n "s|^= \(.\{40\}\)  @R|$i \1  $ROOT|p" "$WORK/cache/${KEY[$i]}"
-    done <"$WORK/cached" >"$WORK/was"
+    while read -r i; do printf '%s\t%s\n' "$i" "$WORK/cache/${KEY[$i]}"; done <"$WORK/cached" |
+      awk -F'\t' -v r="$ROOT" '{
+          while ((getline line <$2) > 0 && line ~ /^= /)
+            if (substr(line, 43, 4) == "  @R") print $1 " " substr(line, 3, 40) "  " r substr(line, 47)
+          close($2)
+        }' >"$WORK/was"
     cut -d' ' -f4- "$WORK/was" | sort -u | tr '\n' '\0' | xargs -0 -r sha1sum -- 2>/dev/null >"$WORK/now" || true
     while read -r i; do HIT[$i]=1; done < <(awk '
       FILENAME == ARGV[1] { now[substr($0, 43)] = substr($0, 1, 40); next }
@@ -225,29 +232,40 @@ tr '\n' '\0' <"$WORK/opened" | xargs -0 -r realpath -m -- >"$WORK/real"
 paste "$WORK/opened" "$WORK/real" >"$WORK/paths"
 
 # The edges: "from<TAB>to<TAB>opened as", from a file of src/ (or @target for a generated file's own
-# includes) to a file of src/ or of the clone outside src/ and the build ("!" before it).
+# includes) to a file of src/, of the clone outside src/ and the build ("!" before it), or of the build
+# folder other than what AutoMoc and AutoRcc made for the root's own target ("?" before it).
 awk -F'\t' -v src="$SRC/" -v build="$BUILD/" -v root="$ROOT/" '
   BEGIN { i = "none" }
-  function cls(p,   r) {
+  function cls(p, t,   r, b) {
     r = real[p]
     if (index(r, src) == 1) return substr(r, length(src) + 1)
-    if (index(r, build) == 1 || index(r, root ".git/") == 1) return ""
+    if (index(r, build) == 1) {
+      b = substr(r, length(build) + 1)
+      return (index(b, t "_autogen/") == 1 || index(b, "/" t "_autogen/") > 0) ? "" : "?" b
+    }
+    if (index(r, root ".git/") == 1) return ""
     if (index(r, root) == 1) return "!" substr(r, length(root) + 1)
     return ""
   }
   FILENAME == ARGV[1] { real[$1] = $2; next }
   FILENAME == ARGV[2] { rootfile[$1] = $2; target[$1] = $3; next }
   {
-    if ($1 "" != i "") { i = $1 ""; c = cls(rootfile[i]); anc[0] = (c != "" && c !~ /^!/) ? c : "@" target[i] }
+    if ($1 "" != i "") { i = $1 ""; c = cls(rootfile[i], target[i]); anc[0] = (c != "" && c !~ /^[!?]/) ? c : "@" target[i] }
     d = match($2, /[^.]/) - 1; p = substr($2, d + 2)
-    c = cls(p)
+    c = cls(p, target[i])
     if (c != "") print anc[d - 1] "\t" c "\t" p
-    anc[d] = (c != "" && c !~ /^!/) ? c : anc[d - 1]
+    anc[d] = (c != "" && c !~ /^[!?]/) ? c : anc[d - 1]
   }' "$WORK/paths" "$WORK/index" "$WORK/lists" | sort -u >"$WORK/edges"
 
 while IFS=$'\t' read -r from to opened; do
   shown="src/$to"
   [[ $opened == "$SRC/$to" ]] || shown="$shown (opened as $opened)"
+  if [[ $to == \?* ]]; then
+    who="src/$from"
+    [[ $from != @* ]] || who="a generated file of ${from#@}"
+    fail "$who includes ${to#?} of the build folder (opened as $opened), which AutoMoc and AutoRcc did not make for its target: a header copied there would pass by the layers"
+    continue
+  fi
   if [[ $from == @* ]]; then
     target="${from#@}"
     [[ $to == !* ]] && { fail "a generated file of $target includes ${to#!}, a file of the clone outside src/ (in no layer)"; continue; }

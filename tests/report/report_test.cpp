@@ -27,6 +27,12 @@ using namespace report;
 
 namespace {
 
+// A layout of the test's own, known until the test ends, and its report object.
+Report& registered(const QString& name, const Factory& layout) {
+    registerLayout(name, layout);
+    return instance(name);
+}
+
 // An example layout with the band sizes of a one-sheet-per-teacher print; detailHeight 285 makes
 // it a list with one line per teacher.
 Layout example(const QString& name, int detailHeight) {
@@ -182,7 +188,7 @@ TEST_F(ReportTest, CaptionsSetBeforeOrAfterShowGiveTheSamePreview) {
     for (bool afterShow : {false, true}) {
         SCOPED_TRACE(afterShow ? "after Show" : "before Show");
         const QString name = afterShow ? "T_AFTER" : "T_BEFORE";
-        Report& r = instance(name, [name] { return example(name, 12585); });
+        Report& r = registered(name, [name] { return example(name, 12585); });
         r.setDataSource(teachers(2));
         auto fill = [&r] {
             r.control({"Section2", "Label48"}).setCaption("Green Hill College");
@@ -213,7 +219,7 @@ TEST_F(ReportTest, CaptionsAndPicturesStayForLaterPrints) {
     ASSERT_TRUE(img.save(logo));
 
     auto make = [] { return example("T_PERSIST", 12585); };
-    Report& first = instance("T_PERSIST", make);
+    Report& first = registered("T_PERSIST", make);
     first.setDataSource(teachers(2));
     EXPECT_EQ(first.paginate().pages[0].text("Label48"), "") << "the layout's own caption at first";
     EXPECT_FALSE(first.paginate().pages[0].find("Image1")) << "no picture at first";
@@ -246,7 +252,7 @@ TEST_F(ReportTest, NamesTheLayoutLacksFail) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("not a picture");
     f.close();
-    Report& r = instance("T_NAMES", [] { return example("T_NAMES", 285); });
+    Report& r = registered("T_NAMES", [] { return example("T_NAMES", 285); });
     Rows wrong;
     wrong.names = {"Name", "PSNo"};  // no FAmount
     struct Case {
@@ -310,7 +316,7 @@ TEST_F(ReportTest, LayoutNamesAreCheckedWhenItLoads) {
         };
         for (int use = 0; use < 2; ++use) {
             try {
-                instance("T_SLIP", layout);
+                registered("T_SLIP", layout);
                 ADD_FAILURE() << "the layout loaded";
             } catch (const std::logic_error& e) {
                 EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("T_SLIP: ") + c.said);
@@ -319,7 +325,7 @@ TEST_F(ReportTest, LayoutNamesAreCheckedWhenItLoads) {
     }
     resetReports();
     // a control the layout does not list is never written, though the band has it
-    Report& listed = instance("T_LISTED", [] { return example("T_LISTED", 285); });
+    Report& listed = registered("T_LISTED", [] { return example("T_LISTED", 285); });
     for (Written w : {Written{"Section2", "Label99"}, Written{"Section4", "Label1"}, Written{"Section3", "Label48"}}) {
         try {
             listed.control(w).setCaption("x");
@@ -349,7 +355,7 @@ TEST_F(ReportTest, BindingCopiesTheRecordsetWithoutMovingIt) {
     rs.Open("SELECT * FROM SP ORDER BY TeaNo", cn, db::adOpenStatic, db::adLockOptimistic);
     rs.MoveNext();
 
-    Report& r = instance("T_BIND", [] { return example("T_BIND", 12585); });
+    Report& r = registered("T_BIND", [] { return example("T_BIND", 12585); });
     r.setDataSource(db::RecordsetRows(rs));
     EXPECT_EQ(rs.AbsolutePosition(), 2);
     EXPECT_EQ(rs.Fields("Name").Value().toString(), "Teacher 2");
@@ -367,7 +373,7 @@ TEST_F(ReportTest, BindingCopiesTheRecordsetWithoutMovingIt) {
 // The preview keeps its pages while it is open; closing it lets them go, and the next Show lays the
 // report out again. A preview closed before its layout ran lays nothing out.
 TEST_F(ReportTest, ClosingThePreviewLetsItsPagesGo) {
-    Report& r = instance("T_CLOSE", [] { return example("T_CLOSE", 12585); });
+    Report& r = registered("T_CLOSE", [] { return example("T_CLOSE", 12585); });
     r.setDataSource(teachers(3));
     r.Show();
     ASSERT_EQ(shown(r).pages.size(), 3u);
@@ -428,7 +434,7 @@ TEST_F(ReportTest, PrintJobDrawsThePagesItPrinted) {
 }
 
 TEST_F(ReportTest, OrientationIsTheOneInForceAtShow) {
-    Report& r = instance("T_ORIENT", [] { return example("T_ORIENT", 285); });
+    Report& r = registered("T_ORIENT", [] { return example("T_ORIENT", 285); });
     r.setDataSource(teachers(60));
     sys::printer().setOrientation(2);
     r.Show();
@@ -478,7 +484,7 @@ TEST_F(ReportTest, BandTallerThanThePageIsCutAndTheReportGoesOn) {
 }
 
 TEST_F(ReportTest, PdfHoldsTheFormattedValues) {
-    Report& r = instance("T_PDF", [] { return example("T_PDF", 285); });
+    Report& r = registered("T_PDF", [] { return example("T_PDF", 285); });
     r.setDataSource(teachers(3));
     r.control({"Section2", "Label48"}).setCaption("Green Hill College");
     const QString path = tmp.filePath("list.pdf");

@@ -20,10 +20,13 @@
 #include "records/frmMain.h"
 #include "records/frmView.h"
 #include "summaries/frmFull.h"
-#include "support/SourceNames.h"
 #include "support/WindowTest.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
+#include <cstring>
+#include <map>
 
 namespace {
 
@@ -37,6 +40,24 @@ struct WindowCase {
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
 template <class F> forms::Form* touch() { return forms::form<F>(); }
+
+// Whether a file the compiler named is one of the program's sources, under src/ of this clone: the
+// name is absolute, or relative to the folder the compiler ran in (as a compiler cache writes it).
+bool ofTheProgram(const QString& file) {
+    const QStringList parts = QDir::cleanPath(file).split(QLatin1Char('/'));
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        if (parts[i] == QLatin1String("src") &&
+            QFileInfo(QStringLiteral(TARVO_SOURCE_DIR "/") + parts.mid(i).join(QLatin1Char('/'))).isFile())
+            return true;
+    return false;
+}
+
+// The program's own entry for a window class of src/, nullptr when it lists none of that name.
+const forms::WindowClass* listedWindow(const char* name) {
+    for (const forms::WindowClass& w : forms::windowClasses())
+        if (std::strcmp(w.name, name) == 0 && ofTheProgram(QString::fromUtf8(w.file))) return &w;
+    return nullptr;
+}
 
 // The backup's totals over the delivered database, held as the viewer holds a backup.
 forms::Form* touchBackupTotals() {
@@ -108,21 +129,37 @@ TEST_P(EveryWindow, LoadsFromItsDesignWithEveryHandler) {
     EXPECT_TRUE(w->isLoaded());
     EXPECT_EQ(w->formName(), c.name);
     EXPECT_FALSE(w->controls().isEmpty());
+    // the row touches the class the program lists under that name
+    const forms::WindowClass* listed = listedWindow(c.name);
+    ASSERT_NE(listed, nullptr) << c.name << " is no window the program lists";
+    EXPECT_EQ(listed->touch(), w);
     // A second load builds the controls and connects the handlers afresh.
     w->Unload();
     if (c.boxAtLoad) expectMsgBox(c.boxAtLoad);
     EXPECT_NO_THROW(c.touch());
 }
 
-// The rows are the window classes of the code (declared with FORM or CHEQUE_CLASS), each once.
+// The rows are the window classes of the program's code, as the program lists them when it starts:
+// every class of src/ declared with FORM or CHEQUE_CLASS, however the declaration is written. This
+// test program holds the whole of the program's code; its own probe windows are left out.
 TEST(EveryWindowListed, EachWindowClassHasItsRow) {
-    const QStringList found = namesInSources(QRegularExpression(QStringLiteral(R"(\b(?:FORM|CHEQUE_CLASS)\(\s*(\w+)\s*\))")));
+    QStringList found;
+    std::map<QString, QString> fileOf;
+    for (const forms::WindowClass& w : forms::windowClasses()) {
+        const QString file = QString::fromUtf8(w.file);
+        if (!ofTheProgram(file)) continue;
+        found << QLatin1String(w.name);
+        fileOf[QLatin1String(w.name)] = file;
+    }
     QStringList listed;
     for (const WindowCase& c : kWindows) listed << QLatin1String(c.name);
-    ASSERT_FALSE(found.isEmpty()) << "no window found in the sources";
-    for (const QString& n : found) EXPECT_TRUE(listed.contains(n)) << n.toStdString() << " is missing from kWindows";
+    ASSERT_FALSE(found.isEmpty()) << "no window listed by the program";
+    for (const QString& n : found)
+        EXPECT_TRUE(listed.contains(n)) << n.toStdString() << " (declared in " << fileOf[n].toStdString()
+                                        << ") is missing from kWindows";
     for (const QString& n : listed) EXPECT_TRUE(found.contains(n)) << n.toStdString() << " is no window of the code";
     EXPECT_EQ(listed.removeDuplicates(), 0);
+    EXPECT_EQ(found.removeDuplicates(), 0) << "two window classes of one name";
 }
 
 // Buttons drawn with the style's own icons show them (no private resource of the toolkit is named).

@@ -250,13 +250,16 @@ private:
 
 }  // namespace forms
 
+// A window class; it is listed when the program starts (forms::windowClasses()), however it is declared.
 #define FORM(Name)                                                             \
 public:                                                                        \
     using Self = Name;                                                         \
     const ::forms::Design& design() const override;                           \
     QString formName() const override { return QStringLiteral(#Name); }       \
+    static ::forms::Form* tarvoTouch_() { return ::forms::form<Name>(); }     \
                                                                                \
-private:
+private:                                                                       \
+    static inline const bool tarvoListed_ = ::forms::detail::listWindow(#Name, __FILE__, &Name::tarvoTouch_);
 
 #define FORM_FAMILY(Name) \
 public:                   \

@@ -20,9 +20,21 @@ Runtime& rt() {
     static Runtime r;
     return r;
 }
+
+std::vector<WindowClass>& listed() {
+    static std::vector<WindowClass> l;
+    return l;
+}
 }  // namespace
 
+const std::vector<WindowClass>& windowClasses() { return listed(); }
+
 namespace detail {
+bool listWindow(const char* name, const char* file, Form* (*touch)()) {
+    listed().push_back({name, file, touch});
+    return true;
+}
+
 Form* instance(std::type_index type, Form* (*make)()) {
     Runtime& r = rt();
     auto it = r.instances.find(type);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <typeindex>
 #include <typeinfo>
+#include <vector>
 
 namespace forms {
 
@@ -21,6 +22,18 @@ template <class F> F* form() {
     f->Load();
     return static_cast<F*>(f);
 }
+// Every window class of the code that is linked in, listed as the program starts (before main): its
+// name, the file that declares it (as the compiler named it) and its touch. In the order listed.
+struct WindowClass {
+    const char* name;
+    const char* file;
+    Form* (*touch)();
+};
+const std::vector<WindowClass>& windowClasses();
+namespace detail {
+bool listWindow(const char* name, const char* file, Form* (*touch)());  // FORM calls it
+}  // namespace detail
+
 // Whether F is loaded, without loading it.
 template <class F> bool isLoaded() {
     Form* f = detail::existing(typeid(F));

@@ -27,7 +27,9 @@ constexpr int ErrInvalidPicture = 481;
 QDate today() { return sys::Date(); }
 
 struct Registry {
-    std::map<QString, Factory> factories;
+    std::map<QString, Factory> declared;    // the program's layouts, for the whole run
+    QStringList declaredNames;              // as declared, in order
+    std::map<QString, Factory> registered;  // tests' own, until resetReports
     std::map<QString, std::unique_ptr<Report>> reports;
 };
 
@@ -196,36 +198,43 @@ void Report::layOutPending() {
 
 // --- the registry ---------------------------------------------------------------------
 
-void registerLayout(const QString& name, Factory factory) { registry().factories[key(name)] = std::move(factory); }
+bool declareLayout(const QString& name, Factory factory) {
+    Registry& reg = registry();
+    reg.declaredNames << name;
+    reg.declared.emplace(key(name), std::move(factory));  // a name declared twice keeps its first; the tests say so
+    return true;
+}
+
+QStringList declaredLayouts() { return registry().declaredNames; }
+
+void registerLayout(const QString& name, Factory factory) { registry().registered[key(name)] = std::move(factory); }
 
 Report& instance(const QString& name) {
     Registry& reg = registry();
     auto it = reg.reports.find(key(name));
     if (it != reg.reports.end()) return *it->second;
-    auto f = reg.factories.find(key(name));
-    if (f == reg.factories.end()) throw vb::Error(ErrSubscript, QStringLiteral("No report layout named %1").arg(name));
+    const Factory* make = nullptr;
+    if (auto f = reg.registered.find(key(name)); f != reg.registered.end())
+        make = &f->second;
+    else if (auto d = reg.declared.find(key(name)); d != reg.declared.end())
+        make = &d->second;
+    if (!make) throw vb::Error(ErrSubscript, QStringLiteral("No report layout named %1").arg(name));
     static const bool cleanup = [] {
         qAddPostRoutine(closePreviews);
         return true;
     }();
     Q_UNUSED(cleanup);
     // a layout whose names fail its check leaves no report behind: the next use fails the same way
-    auto made = std::make_unique<Report>(f->second());
+    auto made = std::make_unique<Report>((*make)());
     Report& r = *made;
     reg.reports[key(name)] = std::move(made);
     return r;
 }
 
-Report& instance(const QString& name, const Factory& factory) {
-    Registry& reg = registry();
-    if (!reg.factories.count(key(name))) reg.factories[key(name)] = factory;
-    return instance(name);
-}
-
 void resetReports() {
     Registry& reg = registry();
     reg.reports.clear();  // each report deletes its preview, and with it a layout still pending
-    reg.factories.clear();
+    reg.registered.clear();
 }
 
 }  // namespace report

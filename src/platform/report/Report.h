@@ -2,9 +2,10 @@
 // The report object: one per layout for the whole program, created on first use. It holds the
 // bound rows and the current captions and pictures, which stay until written again.
 //
-// A layout file offers its accessor:
+// A layout file declares its layout and accessor in one line, which lists the layout by name when the
+// program starts (declaredLayouts()):
 //   report::Layout layoutDR17();                        // the layout as data
-//   report::Report& DR17() { return report::instance("DR17", layoutDR17); }
+//   REPORT_LAYOUT(DR17, layoutDR17);                    // report::Report& DR17(), made on first use
 // A window fills and shows it:
 //   sys::printer().setOrientation(1);
 //   DR17().setDataSource(db::RecordsetRows(rs));       // copies the rows; rs does not move
@@ -16,6 +17,7 @@
 #include "platform/report/Rows.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 
 namespace report {
@@ -117,15 +119,29 @@ private:
 
 using Factory = std::function<Layout()>;
 
-// Makes a layout known by name; the first instance(name) builds the report from it.
+// Makes a layout of the program known by name for the whole run; REPORT_LAYOUT calls it as the program
+// starts, before main. The first instance(name) builds the report from it.
+bool declareLayout(const QString& name, Factory factory);
+// The names of the layouts declared, in the order they were, each as often as it was.
+QStringList declaredLayouts();
+// Tests: makes a layout of a test's own known by name until resetReports (looked up before a declared
+// layout of that name).
 void registerLayout(const QString& name, Factory factory);
 // The program's report object for that layout, created on first use. Error 9 when no layout
 // of that name is known.
 Report& instance(const QString& name);
-// The same, registering the factory first when the name is not known yet.
-Report& instance(const QString& name, const Factory& factory);
 
-// Tests: drops every report object with its preview and forgets every layout; the next use starts afresh.
+// Tests: drops every report object with its preview and forgets the layouts registered; the next use
+// starts afresh from the declared layouts.
 void resetReports();
 
 }  // namespace report
+
+// Declares the program's layout Name, made by the factory (a function, or a lambda, returning the
+// Layout), and its accessor report::Report& Name(): the one report object, made on first use. Written
+// as a statement, with its semicolon: REPORT_LAYOUT(DR19, layoutDR19);
+#define REPORT_LAYOUT(Name, ...)                                                                 \
+    [[maybe_unused]] static const bool tarvoLayout_##Name##_ =                                   \
+        ::report::declareLayout(QStringLiteral(#Name), __VA_ARGS__);                             \
+    ::report::Report& Name() { return ::report::instance(QStringLiteral(#Name)); }               \
+    static_assert(true)
