@@ -396,7 +396,7 @@ TEST_F(ReportTest, ClosingThePreviewLetsItsPagesGo) {
 // A print job draws the pages it printed: drawn again after its preview was closed and the report shown
 // over other rows, and after that preview was closed too.
 TEST_F(ReportTest, PrintJobDrawsThePagesItPrinted) {
-    Report& r = instance("T_JOB", [] { return example("T_JOB", 285); });
+    Report& r = registered("T_JOB", [] { return example("T_JOB", 285); });
     r.setDataSource(teachers(3));
     r.Show();
     ASSERT_EQ(shown(r).pages.size(), 1u);
