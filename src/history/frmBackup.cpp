@@ -150,10 +150,7 @@ bool frmBackup::mayWrite(const QString& destination, const QString& source) {
                       forms::vbExclamation, Title);
         return false;
     }
-    if (sys::fileExists(destination))
-        return forms::MsgBox(QStringLiteral("The file %1 already exists.\nDo you want to replace it?").arg(destination),
-                             forms::vbYesNo + forms::vbExclamation, Title) == forms::vbYes;
-    return true;
+    return forms::replaceAsked(destination, Title);
 }
 
 void frmBackup::endFailedAttempt() {

@@ -14,6 +14,8 @@
 // fill: a colour, gradient, texture and its hash, or a pattern; "-" for none. A shape or picture the clip
 // cuts ends in "seen" and what the clip leaves of it.
 
+#include "platform/sys/Printer.h"
+
 #include <QCryptographicHash>
 #include <QFontMetricsF>
 #include <QHash>
@@ -261,5 +263,27 @@ public:
 private:
     QSize size_;
 };
+
+// A print job's pages drawn again, as its printer drew them.
+struct Replayed {
+    std::vector<Drawn> texts;
+    std::vector<Mark> marks;
+    int pages = 0;
+};
+
+inline Replayed replay(const sys::PrintJob& job) {
+    if (!job.paint) return {};
+    RecordingDevice dev(job.orientation == sys::Printer::Landscape);
+    QPainter p(&dev);
+    for (int i = 0; i < job.pages; ++i) {
+        dev.engine.page = i + 1;
+        p.save();
+        p.scale(RecordingDevice::kDpi / 1440.0, RecordingDevice::kDpi / 1440.0);
+        job.paint(p, i, job.printable);
+        p.restore();
+    }
+    p.end();
+    return {std::move(dev.engine.texts), std::move(dev.engine.marks), job.pages};
+}
 
 }  // namespace printed

@@ -41,31 +41,15 @@
 namespace {
 
 using printed::Drawn;
-using printed::RecordingDevice;
+
+using printed::Replayed;
 
 // The pages of the last print job, drawn again as the printer drew them.
-struct Replayed {
-    std::vector<Drawn> texts;
-    std::vector<printed::Mark> marks;
-    int pages = 0;
-};
-
 Replayed replayLastJob() {
     if (sys::printer().jobs().isEmpty()) return {};
     const sys::PrintJob job = sys::printer().jobs().back();
     EXPECT_TRUE(job.paint) << "the job was printed through the printer";
-    if (!job.paint) return {};
-    RecordingDevice dev(job.orientation == sys::Printer::Landscape);
-    QPainter p(&dev);
-    for (int i = 0; i < job.pages; ++i) {
-        dev.engine.page = i + 1;
-        p.save();
-        p.scale(RecordingDevice::kDpi / 1440.0, RecordingDevice::kDpi / 1440.0);
-        job.paint(p, i, job.printable);
-        p.restore();
-    }
-    p.end();
-    return {std::move(dev.engine.texts), std::move(dev.engine.marks), job.pages};
+    return printed::replay(job);
 }
 
 // What a printed page must show: the texts that hold a value, by page.

@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -405,17 +404,8 @@ TEST_F(ReportTest, PrintJobDrawsThePagesItPrinted) {
     const sys::PrintJob job = sys::printer().jobs().back();
     ASSERT_TRUE(job.paint);
     const auto replayed = [&job] {
-        printed::RecordingDevice dev(false);
-        QPainter p(&dev);
-        for (int i = 0; i < job.pages; ++i) {
-            p.save();
-            p.scale(printed::RecordingDevice::kDpi / 1440.0, printed::RecordingDevice::kDpi / 1440.0);
-            job.paint(p, i, job.printable);
-            p.restore();
-        }
-        p.end();
         QStringList texts;
-        for (const printed::Drawn& d : dev.engine.texts) texts << d.text;
+        for (const printed::Drawn& d : printed::replay(job).texts) texts << d.text;
         return texts.join(" | ").toStdString();
     };
     const std::string printed = replayed();

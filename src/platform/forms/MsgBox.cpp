@@ -1,6 +1,7 @@
 #include "platform/forms/MsgBox.h"
 
 #include "platform/forms/Form.h"
+#include "platform/sys/Files.h"
 #include "platform/sys/ProgramFolder.h"
 
 #include <QApplication>
@@ -78,6 +79,12 @@ int MsgBox(const QString& text, int style, const QString& title) {
     box->exec();
     const QAbstractButton* clicked = box->clickedButton();
     return clicked ? clicked->property(kAnswer).toInt() : safeAnswer(style);
+}
+
+bool replaceAsked(const QString& path, const QString& title) {
+    return !sys::fileExists(path) ||
+           MsgBox(QStringLiteral("The file %1 already exists.\nDo you want to replace it?").arg(path),
+                  vbYesNo + vbExclamation, title) == vbYes;
 }
 
 std::unique_ptr<QMessageBox> msgBoxDialog(const MsgBoxCall& call, QWidget* parent) {

@@ -30,6 +30,9 @@ struct MsgBoxCall {
 // Shows a modal box: text, style (buttons + icon + default button), title (empty: the application title).
 int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
 
+// Asks before a step replaces the file at path: true when nothing is there or the user answers Yes.
+bool replaceAsked(const QString& path, const QString& title);
+
 // The dialog MsgBox runs when no responder answers: the buttons of the style (each button's "vbAnswer"
 // property holds its answer), its default and Esc buttons, its icon, and a width that keeps the title
 // whole in the title bar.

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -173,10 +172,7 @@ bool PreviewWindow::exportPdf() {
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
         // The dialog asked about the name as typed; a file of the name it is given here is asked about now.
         path += QStringLiteral(".pdf");
-        if (QFileInfo::exists(path) &&
-            forms::MsgBox(QStringLiteral("The file %1 already exists.\nDo you want to replace it?").arg(path),
-                          forms::vbYesNo + forms::vbExclamation, windowTitle()) != forms::vbYes)
-            return false;
+        if (!forms::replaceAsked(path, windowTitle())) return false;
     }
     try {
         writePdf(doc_, path);
