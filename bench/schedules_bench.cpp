@@ -8,6 +8,7 @@
 
 #include "platform/db/RecordsetRows.h"
 #include "platform/report/Preview.h"
+#include "platform/sys/Printer.h"
 #include "records/frmMain.h"
 #include "summaries/Layouts.h"
 #include "summaries/frmFull.h"
@@ -53,6 +54,54 @@ void BM_IndividualPreviewMemory(benchmark::State& state) {
     state.counters["closed_MiB"] = closed;  // over base, the preview closed
 }
 BENCHMARK(BM_IndividualPreviewMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The 2,000-page "Individual " preview's "Print" (the print dialog's "Print to File (PDF)") and its
+// "Export to PDF...": the peak resident memory of each over what was resident before it, the preview open.
+// A print job shares the preview's pages, so the two peaks are alike.
+void BM_IndividualPrintMemory(benchmark::State& state) {
+    bench::PeakMemory peak(state);
+    frmFull* f = openFull();
+    f->optSD_Click();
+    QCoreApplication::processEvents();
+    report::PreviewWindow* preview = DR16().preview();
+    if (!preview || preview->document().pages.size() != size_t(Teachers / 5)) {
+        state.SkipWithError("not five teachers a page");
+        return;
+    }
+    QTemporaryDir dir;
+    sys::Printer& printer = sys::printer();
+    printer.setRecording(true);
+    printer.setPdfFolder(dir.path());
+    auto& ask = report::PreviewWindow::pdfFileNameAsker();
+    const auto asked = ask;
+    ask = [&dir](QWidget*, const QString&) { return dir.filePath(QStringLiteral("exported.pdf")); };
+    // The peak of one step over what was resident before it.
+    const auto peakOf = [](const std::function<void()>& step) {
+        bench::trimHeap();
+        const double before = bench::residentMiB();
+        bench::resetPeakResident();
+        step();
+        return bench::peakResidentMiB() - before;
+    };
+    double printed = 0, exported = 0;
+    for (auto _ : state) {
+        printed = peakOf([&] {
+            if (preview->print() != sys::PrintResult::Printed) state.SkipWithError("the print failed");
+            printer.clearJobs();
+        });
+        exported = peakOf([&] {
+            if (!preview->exportPdf()) state.SkipWithError("the export failed");
+        });
+    }
+    ask = asked;
+    printer.setPdfFolder(QString());
+    printer.setRecording(false);
+    preview->close();
+    state.counters["print_peak_MiB"] = printed;
+    state.counters["export_peak_MiB"] = exported;
+    state.counters["print_over_export_MiB"] = printed - exported;
+}
+BENCHMARK(BM_IndividualPrintMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_IndividualSchedule(benchmark::State& state) {
     bench::PeakMemory peak(state);

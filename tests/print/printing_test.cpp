@@ -15,7 +15,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -125,7 +127,8 @@ const PdfFileTest::Way PdfFileTest::ways[2] = {
          return printed == sys::PrintResult::Printed;
      },
      [](const QString& file) {
-         return "The print job \"Name List\" failed.\nThe PDF file \"" + file + "\" could not be written.";
+         return "The print job \"Name List\" failed.\nThe PDF file \"" + file +
+                "\" could not be written: No space left on device.";
      },
      "Print"},
 };
@@ -199,10 +202,14 @@ TEST_F(PrintingTest, FailedJobIsSaidAndNothingPrinted) {
         QDir(tmp.path()).mkpath("full");
         QFile::remove(tmp.filePath("full/job1.pdf"));
         ASSERT_TRUE(QFile::link("/dev/full", tmp.filePath("full/job1.pdf")));
-        for (const char* folder : {"no-such-folder", "full"}) {
+        const struct {
+            const char* folder;
+            const char* reason;
+        } files[] = {{"no-such-folder", "No such file or directory"}, {"full", "No space left on device"}};
+        for (const auto& [folder, reason] : files) {
             sys::printer().setPdfFolder(tmp.filePath(folder));
             expectMsgBox("The print job \"" + c.job + "\" failed.\nThe PDF file \"" + tmp.filePath(folder) +
-                             "/job1.pdf\" could not be written.",
+                             "/job1.pdf\" could not be written: " + reason + ".",
                          forms::vbExclamation, "Print");
             EXPECT_EQ(c.print(), sys::PrintResult::Failed) << folder;
             verifyMsgBoxes();
@@ -280,6 +287,46 @@ TEST_F(PdfFileTest, EarlierFileIsReplacedOnlyByAWholeOne) {
         EXPECT_EQ(entries(folder), QStringList{"job1.pdf"});
         EXPECT_EQ(entries(temps.path()), QStringList{});
     }
+}
+
+// The PDF is made where every write is seen: with files limited to 2 KiB (a disk that fills while the
+// document is written), both ways fail saying why and leave the earlier file byte for byte, never a short
+// PDF called printed; with the temporary folder gone, both still write the file whole.
+TEST_F(PdfFileTest, WriteThatFailsOnTheWayIsAFailure) {
+    const auto limitFiles = [](rlim_t bytes) {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit before = limit;
+        limit.rlim_cur = bytes;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        return before;
+    };
+    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit fails, nothing more
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const QString folder = tmp.filePath(way.name), file = folder + "/job1.pdf";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        writeBytes(file, earlier);
+
+        QString failure = way.failure(file);
+        failure.replace("No space left on device", "File too large");
+        expectMsgBox(failure, forms::vbExclamation, way.title);
+        const rlimit before = limitFiles(2048);
+        const bool written = way.write(*this, folder);
+        setrlimit(RLIMIT_FSIZE, &before);
+        EXPECT_FALSE(written);
+        verifyMsgBoxes();
+        EXPECT_EQ(bytes(file), earlier);
+        EXPECT_EQ(entries(folder), QStringList{"job1.pdf"});
+
+        qputenv("TMPDIR", tmp.filePath("no-such-folder").toLocal8Bit());
+        EXPECT_TRUE(way.write(*this, folder));
+        qputenv("TMPDIR", temps.path().toLocal8Bit());
+        verifyMsgBoxes();
+        expectWholeReport(file);
+        EXPECT_EQ(entries(folder), QStringList{"job1.pdf"});
+    }
+    std::signal(SIGXFSZ, savedSignal);
 }
 
 // Through a symbolic link the file the link names is written and the link stays; a link to a device

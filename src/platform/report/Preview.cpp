@@ -91,7 +91,7 @@ PreviewWindow::PreviewWindow(const QString& title) : QWidget(nullptr, Qt::Window
     pageLabel_->setAlignment(Qt::AlignCenter);
     bar->addWidget(pageLabel_);
     next_ = button(QStringLiteral(">"), "cmdNext", [this] { showPage(page_ + 1); });
-    last_ = button(QStringLiteral(">|"), "cmdLast", [this] { showPage(int(doc_.pages.size()) - 1); });
+    last_ = button(QStringLiteral(">|"), "cmdLast", [this] { showPage(int(doc_->pages.size()) - 1); });
     zoomBox_ = new QComboBox(this);
     zoomBox_->setObjectName(QStringLiteral("cboZoom"));
     for (int z : {50, 75, 100, 125, 150, 200}) zoomBox_->addItem(QStringLiteral("%1%").arg(z), z / 100.0);
@@ -119,7 +119,7 @@ PreviewWindow::PreviewWindow(const QString& title) : QWidget(nullptr, Qt::Window
 }
 
 void PreviewWindow::setDocument(Document doc) {
-    doc_ = std::move(doc);
+    doc_ = std::make_shared<const Document>(std::move(doc));
     laidOut_ = true;
     failure_.clear();
     page_ = 0;
@@ -127,7 +127,7 @@ void PreviewWindow::setDocument(Document doc) {
 }
 
 void PreviewWindow::clear(const QString& failure) {
-    doc_ = Document{};
+    doc_ = std::make_shared<const Document>();
     laidOut_ = false;
     failure_ = failure;
     page_ = 0;
@@ -135,8 +135,8 @@ void PreviewWindow::clear(const QString& failure) {
 }
 
 void PreviewWindow::showPage(int page) {
-    if (doc_.pages.empty()) return;
-    page_ = qBound(0, page, int(doc_.pages.size()) - 1);
+    if (doc_->pages.empty()) return;
+    page_ = qBound(0, page, int(doc_->pages.size()) - 1);
     refresh();
 }
 
@@ -146,7 +146,7 @@ void PreviewWindow::setZoom(double zoom) {
 }
 
 void PreviewWindow::refresh() {
-    const int n = int(doc_.pages.size());
+    const int n = int(doc_->pages.size());
     pageLabel_->setText(n                      ? QStringLiteral("Page %1 of %2").arg(page_ + 1).arg(n)
                         : failure_.isEmpty() ? QString()
                                              : QStringLiteral("Not laid out"));
@@ -160,13 +160,13 @@ void PreviewWindow::refresh() {
 }
 
 sys::PrintResult PreviewWindow::print() {
-    if (doc_.pages.empty()) return sys::PrintResult::Cancelled;
+    if (doc_->pages.empty()) return sys::PrintResult::Cancelled;
     return printDocument(doc_, this);
 }
 
 bool PreviewWindow::exportPdf() {
-    if (doc_.pages.empty()) return false;
-    const QString suggested = QDir::home().filePath(doc_.title + QStringLiteral(".pdf"));
+    if (doc_->pages.empty()) return false;
+    const QString suggested = QDir::home().filePath(doc_->title + QStringLiteral(".pdf"));
     QString path = pdfFileNameAsker()(this, suggested);
     if (path.isEmpty()) return false;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
@@ -175,7 +175,7 @@ bool PreviewWindow::exportPdf() {
         if (!forms::replaceAsked(path, windowTitle())) return false;
     }
     try {
-        writePdf(doc_, path);
+        writePdf(*doc_, path);
     } catch (const vb::Error& e) {
         forms::report({.what = QStringLiteral("The file could not be written."), .why = e.description(),
                        .title = windowTitle(), .icon = forms::vbExclamation});
@@ -199,7 +199,7 @@ void PreviewWindow::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_PageDown: showPage(page_ + 1); break;
     case Qt::Key_PageUp: showPage(page_ - 1); break;
     case Qt::Key_Home: showPage(0); break;
-    case Qt::Key_End: showPage(int(doc_.pages.size()) - 1); break;
+    case Qt::Key_End: showPage(int(doc_->pages.size()) - 1); break;
     default: QWidget::keyPressEvent(e);
     }
 }

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -27,7 +28,7 @@ public:
     // Shows no pages: the report is being laid out again, or (with a reason) its layout failed,
     // which the window then says on its blank paper.
     void clear(const QString& failure = QString());
-    const Document& document() const { return doc_; }
+    const Document& document() const { return *doc_; }
     bool laidOut() const { return laidOut_; }
     QString failure() const { return failure_; }
 
@@ -54,7 +55,8 @@ protected:
 private:
     void refresh();
 
-    Document doc_;
+    // Shared with the print jobs of it, which keep drawing it after the preview has shown other pages.
+    std::shared_ptr<const Document> doc_ = std::make_shared<const Document>();
     bool laidOut_ = false;
     QString failure_;
     int page_ = 0;

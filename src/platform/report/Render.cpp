@@ -359,13 +359,13 @@ void writePdf(const Document& doc, const QString& path) {
     });
 }
 
-sys::PrintResult printDocument(const Document& doc, QWidget* parent) {
-    // The job draws its own copy of the pages: a recorded job is drawn again after its preview has
-    // closed or shown other pages.
-    const auto pages = std::make_shared<const Document>(doc);
+sys::PrintResult printDocument(std::shared_ptr<const Document> doc, QWidget* parent) {
+    const QString title = doc->title;
+    const int orientation = doc->orientation, pages = int(doc->pages.size());
     return sys::printer().printPages(
-        doc.title, doc.orientation, int(doc.pages.size()),
-        [pages](QPainter& p, int page, const QRectF&) { renderPage(p, pages->pages[size_t(page)]); }, parent);
+        title, orientation, pages,
+        [doc = std::move(doc)](QPainter& p, int page, const QRectF&) { renderPage(p, doc->pages[size_t(page)]); },
+        parent);
 }
 
 }  // namespace report

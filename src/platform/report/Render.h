@@ -5,6 +5,7 @@
 #include "platform/sys/Printer.h"
 
 #include <QFont>
+#include <memory>
 
 class QPainter;
 class QWidget;
@@ -25,7 +26,8 @@ void renderPage(QPainter& painter, const Page& page);
 void writePdf(const Document& doc, const QString& path);
 
 // Prints every page through the program's printer (A4, the document's orientation). A failure
-// has been shown by the printer's failure notice. The job draws a copy of the pages of its own.
-sys::PrintResult printDocument(const Document& doc, QWidget* parent = nullptr);
+// has been shown by the printer's failure notice. The job shares the pages (no copy) and keeps them as
+// long as it may draw them.
+sys::PrintResult printDocument(std::shared_ptr<const Document> doc, QWidget* parent = nullptr);
 
 }  // namespace report

@@ -49,13 +49,59 @@ void failNextRename(int error) { nextRenameError = error; }
 
 namespace {
 int nextWholeWriteError = 0;
+
+// Writes to a file opened unbuffered through a buffer of its own. A write the system takes only in part (a
+// disk that fills) is tried again for the rest, so that its failure carries the system's reason ("File too
+// large"); after a failure every write fails. A writer that does not look at what its writes return (the
+// PDF writer) is told by why() at the end.
+class CheckedWrites : public QIODevice {
+public:
+    explicit CheckedWrites(QFileDevice& file) : file_(file) { open(QIODevice::WriteOnly); }
+    bool isSequential() const override { return true; }
+    // Sends what is buffered; false once a write has failed.
+    bool finish() { return why_.isEmpty() && send(); }
+    QString why() const { return why_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 len) override {
+        if (!why_.isEmpty()) return -1;
+        buffer_.append(data, len);
+        if (buffer_.size() >= kChunk && !send()) return -1;
+        return len;
+    }
+
+private:
+    static constexpr qsizetype kChunk = 1 << 16;
+    bool send() {
+        for (qsizetype done = 0; done < buffer_.size();) {
+            const qint64 n = file_.write(buffer_.constData() + done, buffer_.size() - done);
+            if (n <= 0) {
+                why_ = file_.errorString();
+                if (why_.isEmpty()) why_ = QStringLiteral("the file took no more bytes");
+                buffer_.clear();
+                return false;
+            }
+            done += qsizetype(n);
+        }
+        buffer_.clear();
+        return true;
+    }
+    QFileDevice& file_;
+    QByteArray buffer_;
+    QString why_;
+};
 }  // namespace
 
-void writeWhole(const QString& path, const std::function<bool(QIODevice&)>& write) {
+QString writeWholeOrSayWhy(const QString& path, const std::function<bool(QIODevice&)>& write) {
     // Writes the content; why it failed, or empty.
     const auto fill = [&write](QFileDevice& file) -> QString {
-        if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-        if (!write(file) || !file.flush() || file.error() != QFileDevice::NoError) return file.errorString();
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+        CheckedWrites out(file);
+        const bool written = write(out);
+        if (!out.finish()) return out.why();
+        if (file.error() != QFileDevice::NoError) return file.errorString();
+        if (!written) return QStringLiteral("the document could not be made");
         if (const int err = std::exchange(nextWholeWriteError, 0)) return QString::fromLocal8Bit(std::strerror(err));
         return QString();
     };
@@ -74,7 +120,12 @@ void writeWhole(const QString& path, const std::function<bool(QIODevice&)>& writ
         why = fill(file);
         if (why.isEmpty() && !file.commit()) why = file.errorString();
     }
-    if (!why.isEmpty()) fail(ErrPathFileAccess, QStringLiteral("Path/File access error: %1 (%2)").arg(path, why));
+    return why;
+}
+
+void writeWhole(const QString& path, const std::function<bool(QIODevice&)>& write) {
+    if (const QString why = writeWholeOrSayWhy(path, write); !why.isEmpty())
+        fail(ErrPathFileAccess, QStringLiteral("Path/File access error: %1 (%2)").arg(path, why));
 }
 
 void failNextWholeWrite(int error) { nextWholeWriteError = error; }

@@ -35,6 +35,9 @@ void failNextRename(int error);
 // written directly, never replaced. A failure leaves the earlier file as it was and no new file, and
 // throws 75 "Path/File access error: <path> (<reason>)".
 void writeWhole(const QString& path, const std::function<bool(QIODevice& file)>& write);
+// The same, saying why it failed (the system's reason, as "No space left on device") instead of throwing;
+// the empty text once the file is written whole.
+QString writeWholeOrSayWhy(const QString& path, const std::function<bool(QIODevice& file)>& write);
 // Tests: the next writeWhole fails with this error number once its content is written, before the new
 // file takes the old one's place (a disk that fills at the last write).
 void failNextWholeWrite(int error);

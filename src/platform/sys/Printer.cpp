@@ -4,11 +4,10 @@
 #include "platform/vb/Value.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -38,15 +37,6 @@ bool paintPages(QPagedPaintDevice& dev, QPainter& p, int from, int to, const QRe
         paint(p, i, printable);
         p.restore();
     }
-    return true;
-}
-// Copies the file from into out; false when a read or a write fails.
-bool copyInto(const QString& from, QIODevice& out) {
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    char buffer[1 << 16];
-    for (qint64 n; (n = in.read(buffer, sizeof buffer)) != 0;)
-        if (n < 0 || out.write(buffer, n) != n) return false;
     return true;
 }
 }  // namespace
@@ -169,40 +159,44 @@ PrintResult Printer::printThrough(const QString& title, int orientation, int pag
         from = qp.fromPage() - 1;
         to = std::min(pageCount, qp.toPage()) - 1;
     }
+    // Draws the chosen pages on a device set up as the printer is.
+    enum class Drawn { Whole, NotStarted, Failed };
+    const auto draw = [&](QPagedPaintDevice& dev) {
+        QPainter p;
+        if (!p.begin(&dev)) return Drawn::NotStarted;
+        QPageLayout layout = dev.pageLayout();
+        layout.setUnits(QPageLayout::Point);
+        layout.setMode(QPageLayout::StandardMode);
+        layout.setMargins(layout.minimumMargins());
+        const QRectF printable = twips(layout.paintRect(QPageLayout::Point));
+        if (printableOut) *printableOut = printable;
+        const bool painted = paintPages(dev, p, from, to, printable, paint);
+        return p.end() && painted ? Drawn::Whole : Drawn::Failed;
+    };
+
     const QString chosenFile = qp.outputFileName();
-    const bool toFile = !chosenFile.isEmpty();
-    const QString device = toFile ? QStringLiteral("The PDF file \"%1\"").arg(chosenFile)
-                                  : QStringLiteral("The printer \"%1\"").arg(qp.printerName());
-    const QString startFailed = toFile ? QStringLiteral(" could not be written.") : QStringLiteral(" could not start the job.");
-    const QString endFailed = toFile ? QStringLiteral(" could not be written.") : QStringLiteral(" could not finish the job.");
-    // The PDF engine does not tell a file that fails while it is written (a full disk): the document is
-    // made in a file of its own first, then written to the chosen file here, where every failure shows
-    // and the chosen file is replaced only once whole.
-    QTemporaryFile made(QDir::temp().filePath(QStringLiteral("tarvo-XXXXXX.pdf")));
-    if (toFile) {
-        if (!made.open()) return fail(title, device + startFailed);
-        made.close();
-        qp.setOutputFileName(made.fileName());
+    if (!chosenFile.isEmpty()) {
+        // The printer's own PDF engine does not tell a write that fails (a full disk). The pages go to a PDF
+        // writer set up as the printer is, straight into the file writeWhole makes, where every write is
+        // checked: the chosen file is replaced only by a whole PDF, and a failure says why.
+        const QString why = writeWholeOrSayWhy(chosenFile, [&](QIODevice& out) {
+            QPdfWriter pdf(&out);
+            pdf.setTitle(qp.docName());
+            pdf.setCreator(qp.creator());
+            pdf.setPdfVersion(qp.pdfVersion());
+            pdf.setResolution(qp.resolution());
+            pdf.setPageLayout(qp.pageLayout());
+            return draw(pdf) == Drawn::Whole;
+        });
+        if (!why.isEmpty())
+            return fail(title, QStringLiteral("The PDF file \"%1\" could not be written: %2.").arg(chosenFile, why));
+        return PrintResult::Printed;
     }
-    QPainter p;
-    if (!p.begin(&qp)) return fail(title, device + startFailed);
-    QPageLayout layout = qp.pageLayout();
-    layout.setUnits(QPageLayout::Point);
-    layout.setMode(QPageLayout::StandardMode);
-    layout.setMargins(layout.minimumMargins());
-    const QRectF printable = twips(layout.paintRect(QPageLayout::Point));
-    if (printableOut) *printableOut = printable;
-    const bool painted = paintPages(qp, p, from, to, printable, paint);
-    const bool ended = p.end();
-    if (!painted || !ended || qp.printerState() == QPrinter::Error)
-        return fail(title, device + endFailed);
-    if (toFile) {
-        try {
-            writeWhole(chosenFile, [&made](QIODevice& out) { return copyInto(made.fileName(), out); });
-        } catch (const vb::Error&) {
-            return fail(title, device + endFailed);
-        }
-    }
+    const QString device = QStringLiteral("The printer \"%1\"").arg(qp.printerName());
+    const Drawn drawn = draw(qp);
+    if (drawn == Drawn::NotStarted) return fail(title, device + QStringLiteral(" could not start the job."));
+    if (drawn == Drawn::Failed || qp.printerState() == QPrinter::Error)
+        return fail(title, device + QStringLiteral(" could not finish the job."));
     return PrintResult::Printed;
 }
 
