@@ -3,6 +3,7 @@
 #include "Memory.h"
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
+#include "support/ReportAccess.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -54,7 +55,8 @@ Rows rows(int n) {
 }
 
 void BM_PaginateSheets(benchmark::State& state) {
-    Report r(sheet());
+    const auto madeForTest = report::TestAccess::make(sheet());
+    report::Report& r = *madeForTest;
     r.setDataSource(rows(int(state.range(0))));
     size_t pages = 0;
     for (auto _ : state) {
@@ -71,7 +73,8 @@ void BM_PaginateSheets(benchmark::State& state) {
 BENCHMARK(BM_PaginateSheets)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_ExportPdfSheets(benchmark::State& state) {
-    Report r(sheet());
+    const auto madeForTest = report::TestAccess::make(sheet());
+    report::Report& r = *madeForTest;
     r.setDataSource(rows(int(state.range(0))));
     const Document d = r.paginate(1);
     QTemporaryDir dir;

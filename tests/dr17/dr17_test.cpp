@@ -9,6 +9,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Printer.h"
 #include "support/PdfText.h"
+#include "support/ReportAccess.h"
 #include "support/TempProgram.h"
 
 #include <QFontMetricsF>
@@ -154,7 +155,8 @@ TEST_F(DR17Test, AmountsStandBesideTheirCaptionsAsMoney) {
 TEST_F(DR17Test, RunTimeTextsPrintOnEverySheetAndStay) {
     // on a report's first use the run-time controls print nothing
     {
-        Report fresh(layoutDR17());
+        const auto made = TestAccess::make(layoutDR17());
+        Report& fresh = *made;
         fresh.setDataSource(db::RecordsetRows(rs));
         const Document doc = fresh.paginate();
         for (const char* c : {"Label48", "Label49", "Label50", "Label51", "Label52", "Label57", "Label62"})

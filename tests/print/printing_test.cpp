@@ -2,6 +2,7 @@
 #include "admin/frmLogin2.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Report.h"
+#include "support/ReportAccess.h"
 #include "platform/sys/Files.h"
 #include "support/PdfText.h"
 #include "support/WindowTest.h"
@@ -106,7 +107,8 @@ protected:
     };
     static const Way ways[2];
 
-    report::Report r{nameList()};
+    const std::unique_ptr<report::Report> madeForTest = report::TestAccess::make(nameList());
+    report::Report& r = *madeForTest;
     QTemporaryDir temps;
     QByteArray savedTmpDir;
     const QByteArray earlier = "%PDF-1.4\nthe clerk's earlier file\n%%EOF\n";
@@ -170,7 +172,8 @@ TEST_F(PrintingTest, PrintedWindowKeepsItsTexts) {
 // A job that cannot be printed is said in a box naming it and what failed, and is not reported as printed;
 // the printer then prints again.
 TEST_F(PrintingTest, FailedJobIsSaidAndNothingPrinted) {
-    report::Report r(nameList());
+    const auto madeForTest = report::TestAccess::make(nameList());
+    report::Report& r = *madeForTest;
     r.setDataSource(names({"Sunil Perera", "Kamala Silva"}));
     r.Show();
     QCoreApplication::processEvents();
@@ -228,7 +231,8 @@ TEST_F(PrintingTest, FailedJobIsSaidAndNothingPrinted) {
 
 // A layout that fails after Show leaves the preview empty and saying so, not showing the earlier pages.
 TEST_F(PrintingTest, PreviewWhoseLayoutFailsIsCleared) {
-    report::Report r(nameList());
+    const auto madeForTest = report::TestAccess::make(nameList());
+    report::Report& r = *madeForTest;
     r.setDataSource(names({"Sunil Perera", "Kamala Silva"}));
     r.Show();
     QCoreApplication::processEvents();

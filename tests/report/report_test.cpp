@@ -5,6 +5,7 @@
 #include "platform/report/Preview.h"
 #include "platform/db/RecordsetRows.h"
 #include "platform/report/Report.h"
+#include "support/ReportAccess.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Printer.h"
 #include "platform/vb/Format.h"
@@ -112,7 +113,8 @@ TEST_F(ReportTest, PagingPlacesBandsOnEveryPage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.detailHeight << " x " << c.rows);
-        Report r(example("PAGING", c.detailHeight));
+        const auto madeForTest = report::TestAccess::make(example("PAGING", c.detailHeight));
+        report::Report& r = *madeForTest;
         r.setDataSource(teachers(c.rows));
         const Document doc = r.paginate();
         ASSERT_EQ(doc.pages.size(), c.perPage.size());
@@ -161,7 +163,8 @@ TEST_F(ReportTest, FieldFormatsAndSums) {
     Rows rows;
     rows.names = {"Amount"};
     for (const Case& c : cases) rows.data.push_back({c.value});
-    Report r(l);
+    const auto madeForTest = report::TestAccess::make(l);
+    report::Report& r = *madeForTest;
     r.setDataSource(rows);
     const Page page = r.paginate().pages.at(0);
     QStringList general, plain, grouped;
@@ -176,7 +179,8 @@ TEST_F(ReportTest, FieldFormatsAndSums) {
 }
 
 TEST_F(ReportTest, PlaceholdersTakeTheDateOfPrinting) {
-    Report r(example("DATES", 285));
+    const auto madeForTest = report::TestAccess::make(example("DATES", 285));
+    report::Report& r = *madeForTest;
     const Page p = r.paginate().pages.at(0);
     EXPECT_EQ(p.text("Label19"), "Thursday, December 31, 2009");
     EXPECT_EQ(p.text("Label20"), "Printed 12/31/2009");
@@ -340,7 +344,7 @@ TEST_F(ReportTest, LayoutNamesAreCheckedWhenItLoads) {
     resetReports();
     Layout fine = example("T_FINE", 285);
     fine.written = {{"Section2", "Image1"}, {"Section3", "label57"}};
-    EXPECT_NO_THROW(Report{fine});
+    EXPECT_NO_THROW(TestAccess::make(fine));
 }
 
 TEST_F(ReportTest, BindingCopiesTheRecordsetWithoutMovingIt) {
@@ -451,7 +455,8 @@ TEST_F(ReportTest, BandTallerThanThePageIsCutAndTheReportGoesOn) {
     Layout l = example("TALL", 20000);
     l.section("Section1")->controls.push_back(label("Label90", "below the page", 0, 18000, 2000, 285));
     l.section("Section1")->controls.push_back(shape("Shape1", 0, 12000, 9000, 2500));
-    Report r(l);
+    const auto madeForTest = report::TestAccess::make(l);
+    report::Report& r = *madeForTest;
     r.setDataSource(teachers(3));
     const Document doc = r.paginate();
     // the first page has too little room left under the report header; each sheet then starts a
@@ -536,7 +541,8 @@ TEST_F(ReportTest, OneLineTextNarrowsBeforeItIsElided) {
     }
     boxes.push_back(text("Text9", "Twice", 0, top, 4000, 285));  // the long text at its own width
     l.sections = {{"Section1", top + 285, boxes, Font{"Arial", 9}}};
-    Report r(l);
+    const auto madeForTest = report::TestAccess::make(l);
+    report::Report& r = *madeForTest;
     r.setDataSource(Rows({"PSNo", "Twice"}, {{vb::Value("PS1010"), vb::Value("PS1010 PS1010")}}));
     const Document doc = r.paginate();
     const QString path = tmp.filePath("narrow.pdf");

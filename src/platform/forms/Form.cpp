@@ -17,6 +17,9 @@ using detail::makeActive;
 }  // namespace
 
 Form::Form() : QWidget(nullptr, Qt::Window) {
+    // One instance per window class, made by its touch: a window made otherwise would be in no list.
+    if (!detail::makingWindow())
+        throw std::logic_error("A window is made only by its touch, forms::form<Window>(), of a class declared with FORM");
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
 }

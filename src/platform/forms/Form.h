@@ -254,6 +254,7 @@ private:
 #define FORM(Name)                                                             \
 public:                                                                        \
     using Self = Name;                                                         \
+    using TarvoListedWindow = Name;                                            \
     const ::forms::Design& design() const override;                           \
     QString formName() const override { return QStringLiteral(#Name); }       \
     static ::forms::Form* tarvoTouch_() { return ::forms::form<Name>(); }     \

@@ -15,6 +15,7 @@ struct Runtime {
     bool ended = false;
     bool quitOnEnd = true;
     bool manualTimers = false;
+    bool making = false;  // instance() is making a window
 };
 Runtime& rt() {
     static Runtime r;
@@ -39,11 +40,21 @@ Form* instance(std::type_index type, Form* (*make)()) {
     Runtime& r = rt();
     auto it = r.instances.find(type);
     if (it != r.instances.end()) return it->second;
-    Form* f = make();
+    struct Making {
+        bool& flag;
+        explicit Making(bool& f) : flag(f) { flag = true; }
+        ~Making() { flag = false; }
+    };
+    Form* f = nullptr;
+    {
+        const Making making(r.making);
+        f = make();
+    }
     r.instances.emplace(type, f);
     r.order.push_back(f);
     return f;
 }
+bool makingWindow() { return rt().making; }
 Form* existing(std::type_index type) {
     auto it = rt().instances.find(type);
     return it == rt().instances.end() ? nullptr : it->second;

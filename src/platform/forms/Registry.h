@@ -13,11 +13,20 @@ namespace forms {
 namespace detail {
 Form* instance(std::type_index type, Form* (*make)());
 Form* existing(std::type_index type);
+bool makingWindow();  // whether instance() is making a window now (Form's constructor asks)
 }  // namespace detail
 
-// The touch: the one instance of F, loaded (hidden, Form_Load run) if it was not loaded.
+// Whether F is a window class declared with FORM (CHEQUE_CLASS uses it) of its own, and so listed.
+template <class F> constexpr bool listedWindow() {
+    if constexpr (requires { typename F::TarvoListedWindow; }) return std::is_same_v<typename F::TarvoListedWindow, F>;
+    else return false;
+}
+
+// The touch: the one instance of F, loaded (hidden, Form_Load run) if it was not loaded. The only way a
+// window is made: a window class is declared with FORM, which lists it (windowClasses()).
 template <class F> F* form() {
     static_assert(std::is_base_of_v<Form, F>);
+    static_assert(listedWindow<F>(), "a window class is declared with FORM of its own, which lists it");
     Form* f = detail::instance(typeid(F), []() -> Form* { return new F; });
     f->Load();
     return static_cast<F*>(f);

@@ -207,7 +207,9 @@ bool declareLayout(const QString& name, Factory factory) {
 
 QStringList declaredLayouts() { return registry().declaredNames; }
 
-void registerLayout(const QString& name, Factory factory) { registry().registered[key(name)] = std::move(factory); }
+void Report::registerTestLayout(const QString& name, Factory factory) {
+    registry().registered[key(name)] = std::move(factory);
+}
 
 Report& instance(const QString& name) {
     Registry& reg = registry();
@@ -225,7 +227,7 @@ Report& instance(const QString& name) {
     }();
     Q_UNUSED(cleanup);
     // a layout whose names fail its check leaves no report behind: the next use fails the same way
-    auto made = std::make_unique<Report>((*make)());
+    std::unique_ptr<Report> made(new Report((*make)()));
     Report& r = *made;
     reg.reports[key(name)] = std::move(made);
     return r;

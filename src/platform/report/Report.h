@@ -66,12 +66,12 @@ private:
     Section* s_;
 };
 
+using Factory = std::function<Layout()>;
+class Report;
+Report& instance(const QString& name);
+
 class Report {
 public:
-    // Checks the layout's names: each control's name is its own (without regard to case), and each
-    // control the layout lists as written is a label or an image of its band. A slip throws
-    // std::logic_error naming the layout and the name.
-    explicit Report(Layout layout);
     ~Report();
     Report(const Report&) = delete;
     Report& operator=(const Report&) = delete;
@@ -107,6 +107,17 @@ public:
     PreviewWindow* preview() const;
 
 private:
+    // Made only by instance(), of a layout known by name, and by the tests (report::TestAccess, in the
+    // tests' support). Checks the layout's names: each control's name is its own (without regard to
+    // case), and each control the layout lists as written is a label or an image of its band. A slip
+    // throws std::logic_error naming the layout and the name.
+    explicit Report(Layout layout);
+    friend Report& instance(const QString& name);
+    friend struct TestAccess;
+    // A test's own layout, known by name until resetReports (looked up before a declared layout of that
+    // name).
+    static void registerTestLayout(const QString& name, Factory factory);
+
     void layOutPending();
 
     Layout layout_;
@@ -117,18 +128,13 @@ private:
     QPointer<PreviewWindow> preview_;
 };
 
-using Factory = std::function<Layout()>;
-
 // Makes a layout of the program known by name for the whole run; REPORT_LAYOUT calls it as the program
 // starts, before main. The first instance(name) builds the report from it.
 bool declareLayout(const QString& name, Factory factory);
 // The names of the layouts declared, in the order they were, each as often as it was.
 QStringList declaredLayouts();
-// Tests: makes a layout of a test's own known by name until resetReports (looked up before a declared
-// layout of that name).
-void registerLayout(const QString& name, Factory factory);
 // The program's report object for that layout, created on first use. Error 9 when no layout
-// of that name is known.
+// of that name is known (declared, or registered by a test).
 Report& instance(const QString& name);
 
 // Tests: drops every report object with its preview and forgets the layouts registered; the next use
