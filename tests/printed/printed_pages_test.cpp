@@ -289,12 +289,45 @@ QString referenceText(const Reference& pages) {
     return out;
 }
 
-Reference readReference(const QString& text) {
+// The lines a reference holds, each as Recording.h writes it: "page N" (1, 2, ... in turn), then what that
+// page draws. A shape or picture the clip cuts ends in what is seen of it.
+const QRegularExpression& understoodLine() {
+    static const QString n = QStringLiteral("-?\\d+"), box = n + "\t" + n + "\t" + n + "\t" + n,
+                         field = QStringLiteral("[^\t]+"), seen = "(\tseen " + box + ")?";
+    static const QRegularExpression line(
+        "^(?:page \\d+"
+        "|text\t" + n + "\t" + n + "\t\\d+\t" + field + "\t[\\d.]+\t" + field + "\t.*"
+        "|line\t" + box + "\t" + field + seen +
+        "|(?:rect|ellipse)\t" + box + "\t" + field + "\t" + field + seen +
+        "|points\t\\d+\t" + box + "\t" + field + seen +
+        "|(?:path|polygon)\t" + field + "\t" + field + "\t" + field + seen +
+        "|polyline\t" + field + "\t" + field + seen +
+        "|(?:image|tiled)\t" + box + "\t\\d+x\\d+ [0-9a-f]{10}" + seen + ")$");
+    return line;
+}
+
+// A reference read back; a line it does not understand (one before "page 1", a page out of turn, a blank
+// line, a drawn thing of no known shape) is refused, named by its number, and nothing is read.
+Reference readReference(const QString& text, std::string* refused) {
     static const QRegularExpression pageLine(QStringLiteral("^page (\\d+)$"));
     Reference pages;
-    for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
-        if (pageLine.match(line).hasMatch()) pages.emplace_back();
-        else if (!pages.empty()) pages.back() << line;
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();  // the last line's end
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        const auto refuse = [&](const char* why) {
+            *refused = "line " + std::to_string(i + 1) + " " + why + ": \"" + line.toStdString() + '"';
+            return Reference{};
+        };
+        if (!understoodLine().match(line).hasMatch()) return refuse("is not a line of a reference");
+        if (const auto page = pageLine.match(line); page.hasMatch()) {
+            if (page.captured(1).toULongLong() != pages.size() + 1) return refuse("is not the next page");
+            pages.emplace_back();
+        } else if (pages.empty()) {
+            return refuse("stands before \"page 1\"");
+        } else {
+            pages.back() << line;
+        }
     }
     return pages;
 }
@@ -423,7 +456,48 @@ TEST_P(PrintedPages, EveryTextPrintsWholeApartAndAsKept) {
     }
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString() << " is missing: write it with " << kWriteOnPurpose;
-    compareWithReference(row.name, readReference(QString::fromUtf8(f.readAll())), now);
+    std::string refused;
+    const Reference kept = readReference(QString::fromUtf8(f.readAll()), &refused);
+    ASSERT_TRUE(refused.empty()) << path.toStdString() << ": " << refused << " (" << kWriteOnPurpose
+                                 << " writes it afresh)";
+    compareWithReference(row.name, kept, now);
+}
+
+// A reference is read back as written, every line understood; a line that is not one of a reference fails
+// the read, named, rather than being passed over.
+TEST(PrintedReferences, ReaderRefusesALineItDoesNotUnderstand) {
+    const Reference written{
+        {"text\t4726\t2089\t100\tArial\t12\tb\tGreen Hill College", "line\t4896\t3168\t6624\t3168\t15",
+         "rect\t820\t300\t10224\t288\t-\t#e3e3e3", "path\tM0,0 L15150,0 L0,0\t-\t#ffffff",
+         "image\t1440\t1000\t1290\t1032\t120x96 15d48e5635\tseen 1440\t1000\t600\t1032"},
+        {"text\t300\t900\t95\tTimes New Roman\t10.5\t-\t2012  June"},
+    };
+    std::string refused;
+    EXPECT_EQ(readReference(referenceText(written), &refused), written);
+    EXPECT_EQ(refused, "");
+
+    const struct {
+        const char* what;
+        const char* text;
+        const char* refused;
+    } cases[] = {
+        {"a stray line before the first page", "kept by hand\npage 1\ntext\t1\t2\t100\tArial\t12\t-\tA\n",
+         "line 1 is not a line of a reference: \"kept by hand\""},
+        {"a drawn line before the first page", "line\t1\t2\t3\t4\t15\npage 1\n",
+         "line 1 stands before \"page 1\": \"line\t1\t2\t3\t4\t15\""},
+        {"a blank line", "page 1\ntext\t1\t2\t100\tArial\t12\t-\tA\n\npage 2\n",
+         "line 3 is not a line of a reference: \"\""},
+        {"a page out of turn", "page 1\npage 3\n", "line 2 is not the next page: \"page 3\""},
+        {"a thing of no known shape", "page 1\narc\t1\t2\t3\t4\n", "line 2 is not a line of a reference: \"arc\t1\t2\t3\t4\""},
+        {"a text without its type", "page 1\ntext\t1\t2\tA\n", "line 2 is not a line of a reference: \"text\t1\t2\tA\""},
+        {"a line cut short", "page 1\nline\t1\t2\t3\n", "line 2 is not a line of a reference: \"line\t1\t2\t3\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        refused.clear();
+        EXPECT_EQ(readReference(QString::fromLatin1(c.text), &refused), Reference{});
+        EXPECT_EQ(refused, c.refused);
+    }
 }
 
 // Every report layout the program declares (report::Report& DR..();) has its row.
