@@ -108,6 +108,15 @@ TEST_F(Runtime, ResetGivesFreshWindowObjects) {
     EXPECT_EQ(form<frmTest>()->loads, 1);
 }
 
+// A window is made only by its touch: one made any other way would be a second instance, in no list.
+TEST_F(Runtime, WindowIsMadeOnlyByItsTouch) {
+    EXPECT_THROW(std::make_unique<frmBare>(), std::logic_error);
+    EXPECT_FALSE(isLoaded<frmBare>());
+    frmBare* w = form<frmBare>();
+    EXPECT_EQ(form<frmBare>(), w);
+    EXPECT_TRUE(listedWindow<frmBare>());
+}
+
 TEST_F(Runtime, DesignMistakeIsReportedAtLoad) {
     EXPECT_THROW(form<frmBroken>(), std::logic_error);
 }
