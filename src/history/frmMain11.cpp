@@ -5,6 +5,7 @@
 #include "admin/frmLogin.h"
 #include "data/FieldText.h"
 #include "data/SalaryRecord.h"
+#include "data/SchoolSettings.h"
 #include "families/MoneyPass.h"
 #include "families/SalaryRowShowing.h"
 #include "history/HeldBackup.h"
@@ -69,10 +70,8 @@ void prepare(db::Recordset& r) {
     r.setCursorLocation(db::adUseClient);
 }
 
-// The columns of Bank that hold the stored pay month, and how many columns the program's Bank has: a
-// table with fewer is not one of ours.
+// The columns of Bank that hold the stored pay month.
 const QStringList PayMonthColumns{QStringLiteral("Year1"), QStringLiteral("Month1")};
-constexpr int BankColumnCount = 22;
 
 }  // namespace
 
@@ -162,10 +161,13 @@ std::variant<frmMain11::Opened, forms::Failure> frmMain11::openFile(const QStrin
     } catch (const vb::Error& e) {
         return unreadable(e);
     }
-    if (BankRecords.Fields().Count() < BankColumnCount) return invalid;
+    // A school row without a column the program reads is refused, naming the columns it lacks; as the pay
+    // month when its own columns are among them.
     const QList<int> at = data::columnPositions(BankRecords, PayMonthColumns);
-    if (const QString missing = data::missingColumns(QStringLiteral("Bank"), PayMonthColumns, at); !missing.isEmpty())
-        return refuse(QStringLiteral("The pay month of the backup file \"%1\" cannot be read: %2.").arg(path, missing));
+    if (const QString lacks = data::schoolSettingsLacks(BankRecords); !lacks.isEmpty())
+        return refuse((at.contains(-1) ? QStringLiteral("The pay month of the backup file \"%1\" cannot be read: %2.")
+                                       : QStringLiteral("The backup file \"%1\" cannot be shown: %2."))
+                          .arg(path, lacks));
     if (BankRecords.RecordCount() == 0)
         return refuse(QStringLiteral("The backup file \"%1\" holds no pay month: its table Bank has no row.").arg(path));
     const vb::Value year = BankRecords.Fields(at[0]).Value(), month = BankRecords.Fields(at[1]).Value();
