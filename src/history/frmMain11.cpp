@@ -70,8 +70,10 @@ void prepare(db::Recordset& r) {
     r.setCursorLocation(db::adUseClient);
 }
 
-// The columns of Bank that hold the stored pay month.
+// The columns of Bank that hold the stored pay month, and how many columns the program's Bank has: a
+// table with fewer is not one of ours.
 const QStringList PayMonthColumns{QStringLiteral("Year1"), QStringLiteral("Month1")};
+constexpr int BankColumnCount = 22;
 
 }  // namespace
 
@@ -161,13 +163,17 @@ std::variant<frmMain11::Opened, forms::Failure> frmMain11::openFile(const QStrin
     } catch (const vb::Error& e) {
         return unreadable(e);
     }
-    // A school row without a column the program reads is refused, naming the columns it lacks; as the pay
-    // month when its own columns are among them.
+    // A school row without the pay month's columns, or with fewer columns than ours, is not one of ours; the
+    // columns of the school row it lacks are named.
     const QList<int> at = data::columnPositions(BankRecords, PayMonthColumns);
-    if (const QString lacks = data::schoolSettingsLacks(BankRecords); !lacks.isEmpty())
-        return refuse((at.contains(-1) ? QStringLiteral("The pay month of the backup file \"%1\" cannot be read: %2.")
-                                       : QStringLiteral("The backup file \"%1\" cannot be shown: %2."))
-                          .arg(path, lacks));
+    if (at.contains(-1) || BankRecords.Fields().Count() < BankColumnCount) {
+        forms::Failure f = invalid;
+        const QString lacks = data::schoolSettingsLacks(BankRecords);
+        f.why = lacks.isEmpty() ? QStringLiteral("Its table Bank has %1 columns.").arg(BankRecords.Fields().Count())
+                                : lacks.at(0).toUpper() + lacks.mid(1) + QLatin1Char('.');
+        f.between = QStringLiteral("\n\n");
+        return f;
+    }
     if (BankRecords.RecordCount() == 0)
         return refuse(QStringLiteral("The backup file \"%1\" holds no pay month: its table Bank has no row.").arg(path));
     const vb::Value year = BankRecords.Fields(at[0]).Value(), month = BankRecords.Fields(at[1]).Value();

@@ -280,16 +280,14 @@ TEST_F(SchoolRowTest, MissingColumnIsNamed) {
          "Printing Paper", vbExclamation, true},
         {"Full Details", SchoolWindow::FullDetails, "NT",
          "The branch cities could not be read: the table Bank has no column NT.", "Branch City", vbCritical, false},
-        {"history viewer", SchoolWindow::Viewer, "Year1", "cannot be read: the table Bank has no column Year1.",
-         "Error", vbExclamation, false},
+        {"history viewer", SchoolWindow::Viewer, "Year1", "Invalid Database File\n\nThe table Bank has no column Year1.",
+         "Error", vbInformation, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         restartSchool(true);
         const QString rename = QString("ALTER TABLE Bank RENAME COLUMN %1 TO Other").arg(c.column);
-        const QString message = c.window == SchoolWindow::Viewer
-                                    ? QString("The pay month of the backup file \"%1\" %2").arg(at(Backup), c.message)
-                                    : QString(c.message);
+        const QString message(c.message);
         const qsizetype before = msgBoxes().size();
         expectMsgBox(message, vbOKOnly | c.icon, c.title);
         const QStringList seen = show(c.window, [&] {
@@ -306,8 +304,8 @@ TEST_F(SchoolRowTest, MissingColumnIsNamed) {
 // A school row without a column the program reads (dropped, so Bank has fewer columns than delivered) is
 // refused where it is opened, with the column named: at the start, which ends before the login; at the
 // login when the row lost it after the start, whose "OK" then goes no further; by "Full Details",
-// instead of the database's own words; and in a backup by the history viewer, instead of "Invalid
-// Database File". The window stays closed.
+// instead of the database's own words; and in a backup by the history viewer, as "Invalid Database
+// File" with the column named. The window stays closed.
 TEST_F(SchoolRowTest, RowWithoutAColumnIsRefusedWhereItIsOpened) {
     enum Where { Start, Login, FullDetails, Viewer };
     const struct {
@@ -326,14 +324,12 @@ TEST_F(SchoolRowTest, RowWithoutAColumnIsRefusedWhereItIsOpened) {
          "School Details", vbExclamation},
         {"Full Details", FullDetails, "sn", "The branch cities could not be read: the table Bank has no column sn.",
          "Branch City", vbCritical},
-        {"viewer, no pay year", Viewer, "Year1",
-         "The pay month of the backup file \"%1\" cannot be read: the table Bank has no column Year1.", "Error",
-         vbExclamation},
-        {"viewer, no pay month", Viewer, "Month1",
-         "The pay month of the backup file \"%1\" cannot be read: the table Bank has no column Month1.", "Error",
-         vbExclamation},
-        {"viewer, no branch city", Viewer, "CB",
-         "The backup file \"%1\" cannot be shown: the table Bank has no column CB.", "Error", vbExclamation},
+        {"viewer, no pay year", Viewer, "Year1", "Invalid Database File\n\nThe table Bank has no column Year1.", "Error",
+         vbInformation},
+        {"viewer, no pay month", Viewer, "Month1", "Invalid Database File\n\nThe table Bank has no column Month1.",
+         "Error", vbInformation},
+        {"viewer, no branch city", Viewer, "CB", "Invalid Database File\n\nThe table Bank has no column CB.", "Error",
+         vbInformation},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -341,7 +337,6 @@ TEST_F(SchoolRowTest, RowWithoutAColumnIsRefusedWhereItIsOpened) {
         const QString drop = QString("ALTER TABLE Bank DROP COLUMN %1").arg(c.column);
         QString message(c.message);
         if (c.where == Start) message = message.arg(QDir::toNativeSeparators(program->databasePath()));
-        if (c.where == Viewer) message = message.arg(at(Backup));
         const qsizetype before = msgBoxes().size();
         std::unique_ptr<sys::DatabaseLock> lock;
         expectMsgBox(message, vbOKOnly | c.icon, c.title);
