@@ -94,6 +94,7 @@ QList<forms::TextBox*> frmLogin::detailBoxes() const { return {txtSN, txtSA, txt
 // ---- Load step (both faces, and every hidden reload of the holder) ----
 
 void frmLogin::Form_Load() {
+    SchoolDetailsProblem.clear();
     SchoolConnection = data::openSettingsConnection();
     const QString SqlSource = QStringLiteral("Select * from bank");
     SchoolRecordset = db::Recordset();
@@ -106,12 +107,8 @@ void frmLogin::Form_Load() {
     // A table without one of the details' columns shows none of them and says which it lacks.
     QList<data::ColumnShown> shown;
     for (const auto& c : SchoolColumns) shown.append({this->*c.box, c.column});
-    QString problem;
-    const bool read = data::showNamedColumns(SchoolRecordset, QStringLiteral("Bank"), shown, &problem);
-    if (!read)
-        forms::report({.what = QStringLiteral("The school details could not be read"),
-                       .why = problem + QLatin1Char('.'), .title = QStringLiteral("School Details"),
-                       .icon = forms::vbExclamation, .between = QStringLiteral(": ")});
+    const bool read = data::showNamedColumns(SchoolRecordset, QStringLiteral("Bank"), shown, &SchoolDetailsProblem);
+    if (!read) reportUnreadDetails();
 
     cmd_apply->setEnabled(false);
     Command5->setEnabled(false);
@@ -121,6 +118,12 @@ void frmLogin::Form_Load() {
 
     if (read && txtPicture->Text() != NoLogo) showLogo(txtPicture->Text());
     else Image4->clearPicture();
+}
+
+void frmLogin::reportUnreadDetails() const {
+    forms::report({.what = QStringLiteral("The school details could not be read"),
+                   .why = SchoolDetailsProblem + QLatin1Char('.'), .title = QStringLiteral("School Details"),
+                   .icon = forms::vbExclamation, .between = QStringLiteral(": ")});
 }
 
 // Shows the logo file in the preview; a file that is not a readable picture leaves the preview empty
@@ -140,6 +143,11 @@ void frmLogin::cmb_as_Click() { txt_pass->SetFocus(); }
 // ---- The login ----
 
 void frmLogin::cmdOK_Click() {
+    // Every sheet, letter and cheque prints the school's details: without them nothing goes on.
+    if (!SchoolDetailsProblem.isEmpty()) {
+        reportUnreadDetails();
+        return;
+    }
     if (txtSN->Text() == SchoolPlaceholder) {
         forms::MsgBox(QStringLiteral("Please Change, Correct School Name and Address"), forms::vbInformation,
                       QStringLiteral("Invalid School Name"));

@@ -80,9 +80,13 @@ public:
     EVENT(txtFN_Change)();
 
 private:
+    // Why the last load could not read the school's details; empty when it read them.
+    QString SchoolDetailsProblem;
+
     QList<forms::TextBox*> detailBoxes() const;
     void numberFilter(forms::TextBox* box);
     void openPasswordPair();
     bool passwordAccepted();
+    void reportUnreadDetails() const;
     void showLogo(const QString& path);
 };

@@ -3,6 +3,7 @@
 #include "admin/frmLogin.h"
 #include "admin/frmSpalsh.h"
 #include "data/ConnectionStrings.h"
+#include "data/SchoolSettings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Form.h"
@@ -29,10 +30,16 @@ QString databaseProblem() {
     };
     try {
         db::Connection cn = data::openSettingsConnection();
-        // The tables every window reads, and the single rows of the settings tables. A table is proved
-        // there by a select that reads none of its rows, a settings row by reading at most one.
-        const struct { const char* table; bool needsRow; } tables[] = {
-            {"SP", false}, {"Bank", true}, {"Custom", true}, {"Emptab", false},
+        // The tables every window reads, the single rows of the settings tables and the columns of the
+        // school row. A table is proved there by a select that reads none of its rows, a settings row by
+        // reading at most one.
+        const struct {
+            const char* table;
+            bool needsRow;
+            QString (*lacks)(const db::Recordset&);  // the sentence naming the columns it lacks
+        } tables[] = {
+            {"SP", false, nullptr}, {"Bank", true, &data::schoolSettingsLacks}, {"Custom", true, nullptr},
+            {"Emptab", false, nullptr},
         };
         for (const auto& t : tables) {
             db::Recordset rs;
@@ -44,6 +51,8 @@ QString databaseProblem() {
                 return problem(QStringLiteral("The table %1 is missing.").arg(table));
             }
             if (t.needsRow && rs.RecordCount() == 0) return problem(QStringLiteral("The table %1 has no row.").arg(table));
+            if (const QString lacks = t.lacks ? t.lacks(rs) : QString(); !lacks.isEmpty())
+                return problem(lacks.at(0).toUpper() + lacks.mid(1) + QLatin1Char('.'));
         }
     } catch (const vb::Error& e) {
         return problem(e.description());

@@ -6,7 +6,8 @@ namespace sys { class DatabaseLock; }
 
 namespace app {
 // Why the program's database cannot be used (missing, unreadable, not a database, a settings row
-// missing), naming the file; empty when it can. Never creates the file.
+// missing, the school row without a column the program reads), naming the file; empty when it can.
+// Never creates the file.
 QString databaseProblem();
 // Takes the program's database for this copy of the program, for as long as the lock returned lives.
 // When another copy works on it (or it cannot be locked) returns null and sets *refusal to the message.

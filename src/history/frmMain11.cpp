@@ -5,6 +5,7 @@
 #include "admin/frmLogin.h"
 #include "data/FieldText.h"
 #include "data/SalaryRecord.h"
+#include "data/SchoolSettings.h"
 #include "families/MoneyPass.h"
 #include "families/SalaryRowShowing.h"
 #include "history/HeldBackup.h"
@@ -162,10 +163,17 @@ std::variant<frmMain11::Opened, forms::Failure> frmMain11::openFile(const QStrin
     } catch (const vb::Error& e) {
         return unreadable(e);
     }
-    if (BankRecords.Fields().Count() < BankColumnCount) return invalid;
+    // A school row without the pay month's columns, or with fewer columns than ours, is not one of ours; the
+    // columns of the school row it lacks are named.
     const QList<int> at = data::columnPositions(BankRecords, PayMonthColumns);
-    if (const QString missing = data::missingColumns(QStringLiteral("Bank"), PayMonthColumns, at); !missing.isEmpty())
-        return refuse(QStringLiteral("The pay month of the backup file \"%1\" cannot be read: %2.").arg(path, missing));
+    if (at.contains(-1) || BankRecords.Fields().Count() < BankColumnCount) {
+        forms::Failure f = invalid;
+        const QString lacks = data::schoolSettingsLacks(BankRecords);
+        f.why = lacks.isEmpty() ? QStringLiteral("Its table Bank has %1 columns.").arg(BankRecords.Fields().Count())
+                                : lacks.at(0).toUpper() + lacks.mid(1) + QLatin1Char('.');
+        f.between = QStringLiteral("\n\n");
+        return f;
+    }
     if (BankRecords.RecordCount() == 0)
         return refuse(QStringLiteral("The backup file \"%1\" holds no pay month: its table Bank has no row.").arg(path));
     const vb::Value year = BankRecords.Fields(at[0]).Value(), month = BankRecords.Fields(at[1]).Value();

@@ -5,6 +5,7 @@
 #include "data/ConnectionStrings.h"
 #include "data/FieldText.h"
 #include "data/SalaryRecord.h"
+#include "data/SchoolSettings.h"
 #include "records/frmMain.h"
 #include "summaries/BranchCities.h"
 
@@ -67,8 +68,10 @@ forms::TextBox* frmFull::cityBox(const summaries::BranchCity& b) const {
 }
 
 // The first row of Bank: the key and the twelve cities, each by its column's name. No row leaves the boxes
-// empty; a table without one of the columns fills none of them and gives the sentence that names it.
+// empty; a table without a column of the school row fills none of them and gives the sentence that names
+// it, before the query that sorts by the school's name.
 QString frmFull::ReadBranchCities() {
+    if (QString lacks = data::schoolSettingsLacks(FullConnection); !lacks.isEmpty()) return lacks;
     db::Recordset bank;
     bank.setCursorLocation(db::adUseClient);
     bank.setLockType(db::adLockOptimistic);

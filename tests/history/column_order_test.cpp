@@ -2,18 +2,23 @@
 // hand, another tool's copy): every box shows its own column, in the main window, the history viewer and
 // their grids, and "Save" writes each box into its own column. The same for the school row (table Bank):
 // the school's details, the pay month and the branch cities, and a Bank without a column the program
-// reads is refused with the column named.
+// reads is refused with the column named, where it is opened.
 #include "HistoryFixture.h"
 
 #include "admin/frmLogin.h"
 #include "admin/frmLogin2.h"
+#include "admin/frmSpalsh.h"
+#include "app/app.h"
 #include "data/SalaryRecord.h"
 #include "history/frmView2.h"
+#include "platform/sys/DatabaseLock.h"
 #include "records/frmView.h"
 #include "summaries/BranchCities.h"
 #include "summaries/frmFull.h"
 
 #include "support/GridRows.h"
+
+#include <QDir>
 
 #include <algorithm>
 #include <functional>
@@ -275,16 +280,14 @@ TEST_F(SchoolRowTest, MissingColumnIsNamed) {
          "Printing Paper", vbExclamation, true},
         {"Full Details", SchoolWindow::FullDetails, "NT",
          "The branch cities could not be read: the table Bank has no column NT.", "Branch City", vbCritical, false},
-        {"history viewer", SchoolWindow::Viewer, "Year1", "cannot be read: the table Bank has no column Year1.",
-         "Error", vbExclamation, false},
+        {"history viewer", SchoolWindow::Viewer, "Year1", "Invalid Database File\n\nThe table Bank has no column Year1.",
+         "Error", vbInformation, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         restartSchool(true);
         const QString rename = QString("ALTER TABLE Bank RENAME COLUMN %1 TO Other").arg(c.column);
-        const QString message = c.window == SchoolWindow::Viewer
-                                    ? QString("The pay month of the backup file \"%1\" %2").arg(at(Backup), c.message)
-                                    : QString(c.message);
+        const QString message(c.message);
         const qsizetype before = msgBoxes().size();
         expectMsgBox(message, vbOKOnly | c.icon, c.title);
         const QStringList seen = show(c.window, [&] {
@@ -295,5 +298,81 @@ TEST_F(SchoolRowTest, MissingColumnIsNamed) {
         EXPECT_EQ(msgBoxes().size(), before + 1) << msgBoxTexts().join(" | ").toStdString();
         EXPECT_EQ(seen.isEmpty(), !c.opens);
         for (const QString& s : seen) EXPECT_TRUE(s.endsWith('=')) << s.toStdString();
+    }
+}
+
+// A school row without a column the program reads (dropped, so Bank has fewer columns than delivered) is
+// refused where it is opened, with the column named: at the start, which ends before the login; at the
+// login when the row lost it after the start, whose "OK" then goes no further; by "Full Details",
+// instead of the database's own words; and in a backup by the history viewer, as "Invalid Database
+// File" with the column named. The window stays closed.
+TEST_F(SchoolRowTest, RowWithoutAColumnIsRefusedWhereItIsOpened) {
+    enum Where { Start, Login, FullDetails, Viewer };
+    const struct {
+        const char* what;
+        Where where;
+        const char* column;   // dropped from Bank, in the backup for the viewer
+        const char* message;  // %1: the path of the database or the backup
+        const char* title;
+        int icon;
+    } cases[] = {
+        {"start, no logo", Start, "Pic", "The salary database cannot be used:\n%1\n\nThe table Bank has no column Pic.",
+         "", vbCritical},
+        {"start, no pay year", Start, "Year1",
+         "The salary database cannot be used:\n%1\n\nThe table Bank has no column Year1.", "", vbCritical},
+        {"login", Login, "Pic", "The school details could not be read: the table Bank has no column Pic.",
+         "School Details", vbExclamation},
+        {"Full Details", FullDetails, "sn", "The branch cities could not be read: the table Bank has no column sn.",
+         "Branch City", vbCritical},
+        {"viewer, no pay year", Viewer, "Year1", "Invalid Database File\n\nThe table Bank has no column Year1.", "Error",
+         vbInformation},
+        {"viewer, no pay month", Viewer, "Month1", "Invalid Database File\n\nThe table Bank has no column Month1.",
+         "Error", vbInformation},
+        {"viewer, no branch city", Viewer, "CB", "Invalid Database File\n\nThe table Bank has no column CB.", "Error",
+         vbInformation},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restartSchool(false);
+        const QString drop = QString("ALTER TABLE Bank DROP COLUMN %1").arg(c.column);
+        QString message(c.message);
+        if (c.where == Start) message = message.arg(QDir::toNativeSeparators(program->databasePath()));
+        const qsizetype before = msgBoxes().size();
+        std::unique_ptr<sys::DatabaseLock> lock;
+        expectMsgBox(message, vbOKOnly | c.icon, c.title);
+        switch (c.where) {
+        case Start:
+            program->exec(drop);
+            EXPECT_FALSE(app::start(lock));
+            EXPECT_FALSE(isLoaded<frmSpalsh>());
+            break;
+        case Login: {
+            ASSERT_TRUE(app::start(lock));
+            program->exec(drop);
+            tick(form<frmSpalsh>()->Timer1, 20);
+            ASSERT_TRUE(isLoaded<frmLogin>());
+            frmLogin* w = form<frmLogin>();
+            EXPECT_EQ(w->txtSN->Text(), "");
+            type(w->txt_pass, "admin");
+            expectMsgBox(message, vbOKOnly | c.icon, c.title);  // again at "OK"
+            click(w->cmdOK);
+            EXPECT_TRUE(w->Visible());
+            EXPECT_FALSE(isLoaded<frmLogin2>());
+            EXPECT_FALSE(isLoaded<frmMain>());
+            break;
+        }
+        case FullDetails:
+        case Viewer:
+            EXPECT_EQ(show(c.where == Viewer ? SchoolWindow::Viewer : SchoolWindow::FullDetails,
+                           [&] {
+                               if (c.where == Viewer) execIn(at(Backup), {drop});
+                               else program->exec(drop);
+                           }),
+                      QStringList{});
+            break;
+        }
+        verifyMsgBoxes();
+        EXPECT_EQ(msgBoxes().size(), before + (c.where == Login ? 2 : 1)) << msgBoxTexts().join(" | ").toStdString();
+        EXPECT_FALSE(programEnded());
     }
 }

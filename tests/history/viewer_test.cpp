@@ -204,8 +204,10 @@ TEST_F(HistoryViewerTest, FilesThatCannotBeShown) {
         {"2009-NoBank.mdb", {"drop table Bank"}, nullptr},
         {"2009-Short.mdb", {"drop table SP", "create table SP (TeaNo INTEGER, Name TEXT)", "insert into SP values (1, 'A')"},
          nullptr},
+        // A school row of fewer columns than delivered: not one of ours, and the columns it lacks are named.
         {"2009-ShortBank.mdb", {"drop table Bank", "create table Bank (sno INTEGER)", "insert into Bank values (1)"},
-         nullptr},
+         "Invalid Database File\n\nThe table Bank has no column CB, RB, BOC, PB, SB, NSB, RDB, SAM, GS, HNB, sn, sa, tn, "
+         "fn, ea, Pic, DFCC, NT, zo, Year1, Month1."},
         {"2009-Empty.mdb", {"delete from SP"}, "holds no teachers"},
         {"2009-NoMonth.mdb", {"update Bank set Month1 = NULL"}, "its year or month holds no value"},
         {"2009-NoBankRow.mdb", {"delete from Bank"}, "its table Bank has no row"},
