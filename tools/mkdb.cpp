@@ -1,11 +1,17 @@
 // Makes the delivered database from its SQL text, only when nothing is at its path yet.
 // With --teachers, prints how many teachers (rows of SP) a database holds instead.
-// With --move, moves a database to a path where nothing is yet and prints how many teachers it held.
+// With --move, moves a database to a path where nothing is yet and prints how many teachers it held. It
+// holds the program's own lock on the database (sys::DatabaseLock) for the whole move, so a database that a
+// running Tarvo has open is refused, and no Tarvo starts on it meanwhile.
 // A database another program holds locked is waited for by the program's own rule: 5 seconds in all.
 // Each run writes its new file under a name of its own beside the target, so two runs into one folder
 // never take each other's file; one left by a run that was stopped is removed by the next.
-// Exit status: 0 done, 1 failed (the reason on stderr), 2 usage, 3 the database is held by another program.
+// Exit status: 0 done, 1 failed (the reason on stderr), 2 usage, 3 the database is held by another program,
+// 4 a running Tarvo has the database open.
+#include "platform/sys/DatabaseLock.h"
 #include "platform/sys/LockWait.h"
+
+#include <QFile>
 
 #include <sqlite3.h>
 #include <algorithm>
@@ -31,10 +37,17 @@ namespace fs = std::filesystem;
 
 constexpr int Failed = 1;
 constexpr int Held = 3;
+constexpr int InUse = 4;
 
 int failed(const char* path, const char* why, int status = Failed) {
     std::fprintf(stderr, "mkdb: %s: %s\n", path, why);
     return status;
+}
+int failed(const char* path, const std::string& why, int status = Failed) { return failed(path, why.c_str(), status); }
+
+bool isThere(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
 }
 
 // An open database; a failure's status tells a lock held by another program from any other reason.
@@ -184,7 +197,15 @@ void stopHereWhenAsked(const char* moment) {
     while (::access(go.c_str(), F_OK) != 0) ::usleep(20000);
 }
 
+// Said of a database that is not at its path: moved already when something is at its target, if one
+// is given, else moved or deleted.
+std::string notThere(const char* to = nullptr) {
+    if (to && isThere(to)) return std::string("is no longer there: it has been moved already (") + to + " is there).";
+    return "is not there (moved or deleted already?).";
+}
+
 int printTeachers(const char* path) {
+    if (!isThere(path)) return failed(path, notThere());
     Database db(path);
     long long n = 0;
     if (!db.open() || !db.countTeachers(n)) return db.fail();
@@ -226,9 +247,22 @@ bool copyBytes(sqlite3* h, int fd, mode_t mode) {
     return ok && ::fsync(fd) == 0;
 }
 
-// Moves a database while holding its write lock, so no other program changes it meanwhile: a complete
-// copy is put in place under a new name that nothing holds yet, and only then is the old name removed.
+// Moves a database while holding the program's lock on it and its write lock, so no Tarvo works on it
+// and no other program changes it meanwhile: a complete copy is put in place under a new name that
+// nothing holds yet, and only then is the old name removed.
 int moveDatabase(const char* from, const char* to) {
+    const auto gone = [&] { return failed(from, notThere(to) + " Nothing was moved."); };
+    if (!isThere(from)) return gone();
+    // Taken as a Tarvo takes it at its start: one running keeps its database, and none starts on it
+    // until the move is over.
+    const sys::DatabaseLock lock(QFile::decodeName(from));
+    if (lock.inUse())
+        return failed(from, "a running Tarvo has this database open (it holds " +
+                                QFile::encodeName(lock.lockFilePath()).toStdString() +
+                                "). Close the program that uses it first, then run this again. Nothing was moved.",
+                      InUse);
+    if (!lock.isHeld()) return failed(from, "its lock cannot be taken (" + lock.error().toStdString() + ")");
+    if (!isThere(from)) return gone();  // moved by a run that held the lock just before
     Database db(from);
     long long n = 0;
     if (!db.open() || !db.exec("BEGIN IMMEDIATE") || !db.countTeachers(n)) return db.fail();

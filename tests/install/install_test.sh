@@ -9,7 +9,8 @@ BUILD="$2"
 TMP="$(mktemp -d)"
 BUILD_LOCK="$TMP/build.lock"
 HOLDER=""
-trap '[ -z "$HOLDER" ] || kill "$HOLDER" 2>/dev/null; rm -rf "$TMP"' EXIT
+PROGRAM_PID=""
+trap '[ -z "$HOLDER" ] || kill "$HOLDER" 2>/dev/null; [ -z "$PROGRAM_PID" ] || kill "$PROGRAM_PID" 2>/dev/null; rm -rf "$TMP"' EXIT
 export HOME="$TMP/user"
 unset TARVO_HOME
 
@@ -47,6 +48,21 @@ release_database() {
   exec 6>&-
   wait "$HOLDER"
   HOLDER=""
+}
+# Starts the program of a folder ($1) headless, as a clerk leaves it open, until it holds its database's lock.
+start_program() {
+  (cd "$1" && QT_QPA_PLATFORM=offscreen exec ./tarvo) >"$TMP/program.out" 2>&1 &
+  PROGRAM_PID=$!
+  for _ in $(seq 100); do
+    [ "$(lock_holder "$1/mdb/salary.lock")" = "$PROGRAM_PID (tarvo)" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+stop_program() {
+  kill "$PROGRAM_PID"
+  wait "$PROGRAM_PID" 2>/dev/null || true
+  PROGRAM_PID=""
 }
 clerk_database "$TMP/clerk.mdb"
 
@@ -193,6 +209,54 @@ out="$(install_program "$TARVO_HOME" "$build_dir" 2>&1)" && fail "moved a databa
 cmp "$build_dir/mdb/salary.mdb" "$TMP/clerk.mdb" || fail "the database in use was touched"
 [ ! -e "$TARVO_HOME/mdb/salary.mdb" ] || fail "a database was made in place of the one in use"
 exec 8>&-
+
+# The command the install gives to keep a database (mkdb --move) refuses one that a Tarvo left open still
+# has, naming it, and moves nothing; once that program has ended it moves it, and given again it says it
+# is no longer there. Each row: what the install says, the program folder's database, which database the
+# Tarvo left open works on (the old build folder's with its own program, or the program folder's), and
+# what the command says when given again.
+open_moves=(
+  "Two databases hold teachers|clerk|old|is no longer there: it has been moved already (\$KEPT is there). Nothing was moved."
+  "holds no teachers, but|delivered|new|is not there (moved or deleted already?)."
+)
+for n in "${!open_moves[@]}"; do
+  IFS='|' read -r advice program running again <<<"${open_moves[$n]}"
+  export TARVO_HOME="$TMP/open$n"
+  out="$(install_program "$TARVO_HOME" "$(old_build "open$n-none")" 2>&1)" || fail "open $n: first install: $out"
+  [ "$program" = delivered ] || cp "$TMP/clerk.mdb" "$TARVO_HOME/mdb/salary.mdb"
+  build_dir="$(old_build "open$n-old" clerk3)"
+  case "$running" in
+    old) db="$build_dir/mdb/salary.mdb"
+         cp "$BUILD/tarvo" "$build_dir/tarvo" ;;
+    new) db="$TARVO_HOME/mdb/salary.mdb" ;;
+  esac
+  cp "$db" "$TMP/open.mdb"
+  start_program "$(dirname "$(dirname "$db")")" || fail "open $n: the program did not start: $(cat "$TMP/program.out")"
+  out="$(install_program "$TARVO_HOME" "$build_dir" 2>&1)" || true
+  [[ "$out" == *"$advice"*"close"* ]] || fail "open $n: the advice does not say to close the program first: $out"
+  command="$(grep -m1 '^    ' <<<"$out" | sed 's/^    //')" || fail "open $n: no command given: $out"
+  kept="${command##* }"
+  for step in running ended again; do
+    rc=0
+    said="$(bash -c "$command" 2>&1)" || rc=$?
+    case "$step" in
+      running)
+        [ "$rc" = 4 ] && [[ "$said" == *"mkdb: $db: a running Tarvo has this database open (it holds ${db%.mdb}.lock). Close the program that uses it first"*"Nothing was moved."* ]] ||
+          fail "open $n: moved while a Tarvo has it open (status $rc): $said"
+        cmp "$db" "$TMP/open.mdb" || fail "open $n: the database a Tarvo has open changed"
+        [ ! -e "$kept" ] || fail "open $n: $kept made while a Tarvo has the database open"
+        stop_program ;;
+      ended)
+        [ "$rc" = 0 ] || fail "open $n: not moved once the program ended: $said"
+        [ ! -e "$db" ] && cmp "$kept" "$TMP/open.mdb" || fail "open $n: the database was not moved whole to $kept"
+        [ ! -e "${db%.mdb}.lock" ] || fail "open $n: the lock file was left" ;;
+      again)
+        [ "$rc" = 1 ] && [[ "$said" == "mkdb: $db: ${again//\$KEPT/$kept}" ]] ||
+          fail "open $n: given again, it does not say \"${again//\$KEPT/$kept}\" (status $rc): $said"
+        cmp "$kept" "$TMP/open.mdb" || fail "open $n: the moved database changed when the command was given again" ;;
+    esac
+  done
+done
 
 # A program folder reached through a symbolic link to nothing (into a drive that is not connected) is
 # refused as run.sh finds it, naming the link and where it leads, and nothing is made there; through a
