@@ -241,6 +241,30 @@ move_build_database() {
   echo "The program now runs from $program and keeps its data there; $old is a new empty database."
 }
 
+# Copies the program and, when the folder has none, the delivered database into the program folder ($1)
+# with CMake's install. The program is put in place only once whole (mkdb --install), so one that could
+# not be copied leaves the earlier program as it was. A failure is said in one line of its own, from
+# mkdb's reason, instead of CMake's lines, which name its scripts.
+install_files() {
+  local program="$1" out errors line rc=0 before="No program was installed."
+  [ ! -e "$program/tarvo" ] || before="The program there is unchanged."
+  out="$(mktemp)"
+  errors="$(mktemp)"
+  cmake --install "$BUILD" --prefix "$program" >"$out" 2>"$errors" || rc=$?
+  line="$(grep -m1 '^mkdb: ' "$errors")" || line=""
+  if [ "$rc" -eq 0 ] || [ -z "$line" ]; then
+    cat "$out"
+    cat "$errors" >&2
+  elif [[ "$line" == "mkdb: $program/tarvo: "* ]]; then
+    echo "Could not install the new program in $program: $(mkdb_reason "$line" "$program/tarvo"). $before" >&2
+  else
+    echo "Could not make the database $program/mdb/salary.mdb: $(mkdb_reason "$line" "$program/mdb/salary.mdb")." \
+         "No database was made; start ./run.sh again once that is mended." >&2
+  fi
+  rm -f "$out" "$errors"
+  return "$rc"
+}
+
 # Installs the built program into the program folder ($1), first moving the database of an old-style
 # build folder ($2, the build folder by default). The delivered database goes into the program folder
 # only when it has none; an existing one is never touched. One install at a time per build folder.
@@ -251,7 +275,7 @@ install_program() {
     locked=1
   fi
   { check_database_path "$program" && move_build_database "$old_build" "$program" &&
-      cmake --install "$BUILD" --prefix "$program"; } || rc=$?
+      install_files "$program"; } || rc=$?
   [ -z "$locked" ] || unlock_build
   return "$rc"
 }
