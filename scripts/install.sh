@@ -140,7 +140,7 @@ say_database_pair() {
   { echo "Two databases hold teachers: $new ($new_teachers teachers), which the program uses, and" \
          "$old ($old_teachers teachers), left in the build folder, which deleting the build folder would" \
          "delete. If $old holds teachers that are not in $new, keep it outside the build folder (this" \
-         "never replaces a file) and take them from there:"
+         "never replaces a file) and take them from there; close any Tarvo that has it open first:"
     echo "    $mkdb --move $(printf %q "$old") $(printf %q "$(kept_name "$new" from-build)")"
     echo "If it holds nothing of yours, delete it:"
     echo "    rm $(printf %q "$old")"
@@ -191,7 +191,8 @@ move_build_database() {
             "Then start ./run.sh again." >&2
        return 1 ;;
   esac
-  # Held as the program holds it, so a copy of the program still running on it keeps it.
+  # mkdb holds the program's lock on it for the whole move, so a copy of the program still running on it
+  # keeps it; that lock file must be one this user can write.
   teachers="$(
     if [ ! -w "$build_mdb" ]; then
       say_unwritable "$build_mdb" "$old" "$teachers" "$new"
@@ -201,11 +202,7 @@ move_build_database() {
       say_unwritable "$build_mdb/salary.lock" "$old" "$teachers" "$new"
       exit 1
     fi
-    if ! flock -n 9; then
-      echo "$old holds your $teachers teachers and is in use by a running Tarvo: close it, then start" \
-           "./run.sh again. Nothing was installed." >&2
-      exit 1
-    fi
+    exec 9>&-
     errors="$(mktemp)"
     rc=0
     moved="$("$BUILD/mkdb" --move "$old" "$new" 2>"$errors")" || rc=$?
@@ -214,6 +211,9 @@ move_build_database() {
     case "$rc" in
       0) rm -f "$build_mdb/salary.lock"
          echo "$moved" ;;
+      4) echo "$old holds your $teachers teachers and is in use by a running Tarvo: close it, then start" \
+              "./run.sh again. Nothing was installed." >&2
+         exit 1 ;;
       3) echo "$old holds your $teachers teachers, but another program holds it locked ($reason), so it" \
               "could not be moved to $new. Close the program that has it open, then start ./run.sh" \
               "again. Nothing was installed." >&2
@@ -241,6 +241,30 @@ move_build_database() {
   echo "The program now runs from $program and keeps its data there; $old is a new empty database."
 }
 
+# Copies the program and, when the folder has none, the delivered database into the program folder ($1)
+# with CMake's install. The program is put in place only once whole (mkdb --install), so one that could
+# not be copied leaves the earlier program as it was. A failure is said in one line of its own, from
+# mkdb's reason, instead of CMake's lines, which name its scripts.
+install_files() {
+  local program="$1" out errors line rc=0 before="No program was installed."
+  [ ! -e "$program/tarvo" ] || before="The program there is unchanged."
+  out="$(mktemp)"
+  errors="$(mktemp)"
+  cmake --install "$BUILD" --prefix "$program" >"$out" 2>"$errors" || rc=$?
+  line="$(grep -m1 '^mkdb: ' "$errors")" || line=""
+  if [ "$rc" -eq 0 ] || [ -z "$line" ]; then
+    cat "$out"
+    cat "$errors" >&2
+  elif [[ "$line" == "mkdb: $program/tarvo: "* ]]; then
+    echo "Could not install the new program in $program: $(mkdb_reason "$line" "$program/tarvo"). $before" >&2
+  else
+    echo "Could not make the database $program/mdb/salary.mdb: $(mkdb_reason "$line" "$program/mdb/salary.mdb")." \
+         "No database was made; start ./run.sh again once that is mended." >&2
+  fi
+  rm -f "$out" "$errors"
+  return "$rc"
+}
+
 # Installs the built program into the program folder ($1), first moving the database of an old-style
 # build folder ($2, the build folder by default). The delivered database goes into the program folder
 # only when it has none; an existing one is never touched. One install at a time per build folder.
@@ -251,7 +275,7 @@ install_program() {
     locked=1
   fi
   { check_database_path "$program" && move_build_database "$old_build" "$program" &&
-      cmake --install "$BUILD" --prefix "$program"; } || rc=$?
+      install_files "$program"; } || rc=$?
   [ -z "$locked" ] || unlock_build
   return "$rc"
 }

@@ -1,11 +1,18 @@
 // Makes the delivered database from its SQL text, only when nothing is at its path yet.
 // With --teachers, prints how many teachers (rows of SP) a database holds instead.
-// With --move, moves a database to a path where nothing is yet and prints how many teachers it held.
+// With --move, moves a database to a path where nothing is yet and prints how many teachers it held. It
+// holds the program's own lock on the database (sys::DatabaseLock) for the whole move, so a database that a
+// running Tarvo has open is refused, and no Tarvo starts on it meanwhile.
+// With --install, puts a copy of a file (the program) at a path, replacing what is there only once whole.
 // A database another program holds locked is waited for by the program's own rule: 5 seconds in all.
 // Each run writes its new file under a name of its own beside the target, so two runs into one folder
 // never take each other's file; one left by a run that was stopped is removed by the next.
-// Exit status: 0 done, 1 failed (the reason on stderr), 2 usage, 3 the database is held by another program.
+// Exit status: 0 done, 1 failed (the reason on stderr), 2 usage, 3 the database is held by another program,
+// 4 a running Tarvo has the database open.
+#include "platform/sys/DatabaseLock.h"
 #include "platform/sys/LockWait.h"
+
+#include <QFile>
 
 #include <sqlite3.h>
 #include <algorithm>
@@ -22,6 +29,7 @@
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -31,10 +39,17 @@ namespace fs = std::filesystem;
 
 constexpr int Failed = 1;
 constexpr int Held = 3;
+constexpr int InUse = 4;
 
 int failed(const char* path, const char* why, int status = Failed) {
     std::fprintf(stderr, "mkdb: %s: %s\n", path, why);
     return status;
+}
+int failed(const char* path, const std::string& why, int status = Failed) { return failed(path, why.c_str(), status); }
+
+bool isThere(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
 }
 
 // An open database; a failure's status tells a lock held by another program from any other reason.
@@ -128,11 +143,20 @@ public:
     bool made() const { return fd_ >= 0; }
     int fd() const { return fd_; }
     const fs::path& path() const { return path_; }
-    // Renames it onto the target only while nothing is there (EEXIST otherwise).
-    bool placeAt(const fs::path& target) {
-        if (!placeNew(path_, target)) return false;
+    // Renames it onto the target only while nothing is there (EEXIST otherwise), or onto what is there.
+    bool placeAt(const fs::path& target, bool replace = false) {
+        if (replace ? ::rename(path_.c_str(), target.c_str()) != 0 : !placeNew(path_, target)) return false;
         path_.clear();
         return true;
+    }
+    // Removes and closes it now (its room is free only then), keeping errno.
+    void discard() {
+        const int why = errno;
+        if (!path_.empty()) ::unlink(path_.c_str());
+        if (fd_ >= 0) ::close(fd_);
+        path_.clear();
+        fd_ = -1;
+        errno = why;
     }
 
 private:
@@ -184,7 +208,15 @@ void stopHereWhenAsked(const char* moment) {
     while (::access(go.c_str(), F_OK) != 0) ::usleep(20000);
 }
 
+// Said of a database that is not at its path: moved already when something is at its target, if one
+// is given, else moved or deleted.
+std::string notThere(const char* to = nullptr) {
+    if (to && isThere(to)) return std::string("is no longer there: it has been moved already (") + to + " is there).";
+    return "is not there (moved or deleted already?).";
+}
+
 int printTeachers(const char* path) {
+    if (!isThere(path)) return failed(path, notThere());
     Database db(path);
     long long n = 0;
     if (!db.open() || !db.countTeachers(n)) return db.fail();
@@ -199,6 +231,24 @@ bool syncPath(const fs::path& p, int flags) {
     return ok;
 }
 
+// Writes size bytes into fd, each block read by read(buffer, n, at), then syncs it.
+template <typename Read>
+bool copyInto(int fd, long long size, Read read) {
+    std::vector<char> buffer(1 << 16);
+    bool ok = true;
+    for (long long at = 0; ok && at < size;) {
+        const int n = int(std::min<long long>(static_cast<long long>(buffer.size()), size - at));
+        ok = read(buffer.data(), n, at);
+        for (int done = 0; ok && done < n;) {
+            const ssize_t w = ::write(fd, buffer.data() + done, size_t(n - done));
+            ok = w > 0;
+            done += ok ? int(w) : 0;
+        }
+        at += n;
+    }
+    return ok && ::fsync(fd) == 0;
+}
+
 // Copies the database's bytes through SQLite's own handle: opening and closing the file another way
 // would let go of the lock this process holds on it.
 bool copyBytes(sqlite3* h, int fd, mode_t mode) {
@@ -210,25 +260,29 @@ bool copyBytes(sqlite3* h, int fd, mode_t mode) {
         return false;
     }
     if (::fchmod(fd, mode) != 0) return false;
-    std::vector<char> buffer(1 << 16);
-    bool ok = true;
-    for (sqlite3_int64 at = 0; ok && at < size;) {
-        const int n = int(std::min<sqlite3_int64>(sqlite3_int64(buffer.size()), size - at));
-        ok = file->pMethods->xRead(file, buffer.data(), n, at) == SQLITE_OK;
-        if (!ok) errno = EIO;
-        for (int done = 0; ok && done < n;) {
-            const ssize_t w = ::write(fd, buffer.data() + done, size_t(n - done));
-            ok = w > 0;
-            done += ok ? int(w) : 0;
-        }
-        at += n;
-    }
-    return ok && ::fsync(fd) == 0;
+    return copyInto(fd, size, [file](char* buffer, int n, long long at) {
+        if (file->pMethods->xRead(file, buffer, n, at) == SQLITE_OK) return true;
+        errno = EIO;
+        return false;
+    });
 }
 
-// Moves a database while holding its write lock, so no other program changes it meanwhile: a complete
-// copy is put in place under a new name that nothing holds yet, and only then is the old name removed.
+// Moves a database while holding the program's lock on it and its write lock, so no Tarvo works on it
+// and no other program changes it meanwhile: a complete copy is put in place under a new name that
+// nothing holds yet, and only then is the old name removed.
 int moveDatabase(const char* from, const char* to) {
+    const auto gone = [&] { return failed(from, notThere(to) + " Nothing was moved."); };
+    if (!isThere(from)) return gone();
+    // Taken as a Tarvo takes it at its start: one running keeps its database, and none starts on it
+    // until the move is over.
+    const sys::DatabaseLock lock(QFile::decodeName(from));
+    if (lock.inUse())
+        return failed(from, "a running Tarvo has this database open (it holds " +
+                                QFile::encodeName(lock.lockFilePath()).toStdString() +
+                                "). Close the program that uses it first, then run this again. Nothing was moved.",
+                      InUse);
+    if (!lock.isHeld()) return failed(from, "its lock cannot be taken (" + lock.error().toStdString() + ")");
+    if (!isThere(from)) return gone();  // moved by a run that held the lock just before
     Database db(from);
     long long n = 0;
     if (!db.open() || !db.exec("BEGIN IMMEDIATE") || !db.countTeachers(n)) return db.fail();
@@ -266,6 +320,79 @@ int moveDatabase(const char* from, const char* to) {
     return 0;
 }
 
+// A file descriptor, closed when it goes.
+struct Fd {
+    int fd;
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Why a copy of size bytes into folder failed; a full disk says how much room the copy needs there.
+std::string whyNotWritten(int why, long long size, const fs::path& folder) {
+    std::string text = std::strerror(why);
+    struct statvfs disk {};
+    if (why != ENOSPC || ::statvfs(folder.c_str(), &disk) != 0) return text;
+    constexpr long long MB = 1000000;
+    const long long free = static_cast<long long>(disk.f_bavail) * static_cast<long long>(disk.f_frsize) / MB;
+    return text + ". It needs " + std::to_string((size + MB - 1) / MB) + " MB free there; " + std::to_string(free) +
+           (free == 1 ? " MB is free" : " MB are free");
+}
+
+// Whether the file at path is a plain file of that mode holding exactly the size bytes of fd.
+bool holdsSame(int fd, long long size, const fs::path& path, mode_t mode) {
+    const Fd other{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW)};
+    struct stat there {};
+    if (other.fd < 0 || ::fstat(other.fd, &there) != 0 || !S_ISREG(there.st_mode) || there.st_size != size ||
+        (there.st_mode & 07777) != mode)
+        return false;
+    std::vector<char> mine(1 << 16), theirs(1 << 16);
+    for (long long at = 0; at < size;) {
+        const ssize_t n = ssize_t(std::min<long long>(static_cast<long long>(mine.size()), size - at));
+        if (::pread(fd, mine.data(), size_t(n), at) != n || ::pread(other.fd, theirs.data(), size_t(n), at) != n ||
+            std::memcmp(mine.data(), theirs.data(), size_t(n)) != 0)
+            return false;
+        at += n;
+    }
+    return true;
+}
+
+// Puts an executable copy of the file at from (the program) at to: written beside it under a name of its
+// own and renamed onto it only once whole, so a copy that fails (a full disk) leaves what was there as it
+// was, and nothing beside it. One that already holds the same bytes is left as it is.
+int installFile(const char* from, const char* to) {
+    constexpr mode_t Mode = 0755;
+    const Fd in{::open(from, O_RDONLY | O_CLOEXEC)};
+    struct stat source {};
+    if (in.fd < 0 || ::fstat(in.fd, &source) != 0) return failed(from, std::strerror(errno));
+    const fs::path target = to;
+    if (holdsSame(in.fd, source.st_size, target, Mode)) {
+        std::printf("mkdb: %s is up to date\n", to);
+        return 0;
+    }
+    std::error_code ec;
+    MadeFolders folders;
+    if (!folders.make(target, ec)) return failed(to, ec.message());
+    TempFile tmp(target);
+    if (!tmp.made()) return failed(to, std::strerror(errno));
+    const bool copied = ::fchmod(tmp.fd(), Mode) == 0 &&
+                        copyInto(tmp.fd(), source.st_size, [&in](char* buffer, int n, long long at) {
+                            const ssize_t r = ::pread(in.fd, buffer, size_t(n), at);
+                            if (r >= 0 && r != n) errno = EIO;  // the file shrank meanwhile
+                            return r == n;
+                        });
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    if (!copied) {
+        tmp.discard();  // the room is said as it is without the partial copy
+        return failed(to, whyNotWritten(errno, source.st_size, folder));
+    }
+    if (!tmp.placeAt(target, true)) return failed(to, std::strerror(errno));
+    folders.keep();
+    syncPath(folder, O_RDONLY | O_DIRECTORY);
+    std::printf("mkdb: installed %s\n", to);
+    return 0;
+}
+
 int makeDatabase(const fs::path& db, const char* sqlFile) {
     std::error_code ec;
     const fs::file_status there = fs::symlink_status(db, ec);
@@ -287,7 +414,9 @@ int makeDatabase(const fs::path& db, const char* sqlFile) {
     }
     char* err = nullptr;
     if (sqlite3_exec(h, sql.str().c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-        failed(sqlFile, err ? err : "error");
+        // A full or failing disk is the database's; anything else is the SQL's.
+        const int code = sqlite3_errcode(h) & 0xff;
+        failed(code == SQLITE_FULL || code == SQLITE_IOERR ? db.c_str() : sqlFile, err ? err : "error");
         sqlite3_free(err);
         sqlite3_close(h);
         return Failed;
@@ -304,9 +433,10 @@ int makeDatabase(const fs::path& db, const char* sqlFile) {
 int run(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--teachers") == 0) return printTeachers(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "--move") == 0) return moveDatabase(argv[2], argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], "--install") == 0) return installFile(argv[2], argv[3]);
     if (argc != 3 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: mkdb DATABASE SQLFILE\n       mkdb --teachers DATABASE\n"
-                             "       mkdb --move DATABASE NEWPATH\n");
+                             "       mkdb --move DATABASE NEWPATH\n       mkdb --install PROGRAM PATH\n");
         return 2;
     }
     return makeDatabase(argv[1], argv[2]);
@@ -314,6 +444,7 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a file size limit fails the write (File too large), said as any failure
     try {
         return run(argc, argv);
     } catch (const std::exception& e) {  // said as a reason, never as a crash

@@ -9,7 +9,8 @@ BUILD="$2"
 TMP="$(mktemp -d)"
 BUILD_LOCK="$TMP/build.lock"
 HOLDER=""
-trap '[ -z "$HOLDER" ] || kill "$HOLDER" 2>/dev/null; rm -rf "$TMP"' EXIT
+PROGRAM_PID=""
+trap '[ -z "$HOLDER" ] || kill "$HOLDER" 2>/dev/null; [ -z "$PROGRAM_PID" ] || kill "$PROGRAM_PID" 2>/dev/null; rm -rf "$TMP"' EXIT
 export HOME="$TMP/user"
 unset TARVO_HOME
 
@@ -47,6 +48,21 @@ release_database() {
   exec 6>&-
   wait "$HOLDER"
   HOLDER=""
+}
+# Starts the program of a folder ($1) headless, as a clerk leaves it open, until it holds its database's lock.
+start_program() {
+  (cd "$1" && QT_QPA_PLATFORM=offscreen exec ./tarvo) >"$TMP/program.out" 2>&1 &
+  PROGRAM_PID=$!
+  for _ in $(seq 100); do
+    [ "$(lock_holder "$1/mdb/salary.lock")" = "$PROGRAM_PID (tarvo)" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+stop_program() {
+  kill "$PROGRAM_PID"
+  wait "$PROGRAM_PID" 2>/dev/null || true
+  PROGRAM_PID=""
 }
 clerk_database "$TMP/clerk.mdb"
 
@@ -193,6 +209,54 @@ out="$(install_program "$TARVO_HOME" "$build_dir" 2>&1)" && fail "moved a databa
 cmp "$build_dir/mdb/salary.mdb" "$TMP/clerk.mdb" || fail "the database in use was touched"
 [ ! -e "$TARVO_HOME/mdb/salary.mdb" ] || fail "a database was made in place of the one in use"
 exec 8>&-
+
+# The command the install gives to keep a database (mkdb --move) refuses one that a Tarvo left open still
+# has, naming it, and moves nothing; once that program has ended it moves it, and given again it says it
+# is no longer there. Each row: what the install says, the program folder's database, which database the
+# Tarvo left open works on (the old build folder's with its own program, or the program folder's), and
+# what the command says when given again.
+open_moves=(
+  "Two databases hold teachers|clerk|old|is no longer there: it has been moved already (\$KEPT is there). Nothing was moved."
+  "holds no teachers, but|delivered|new|is not there (moved or deleted already?)."
+)
+for n in "${!open_moves[@]}"; do
+  IFS='|' read -r advice program running again <<<"${open_moves[$n]}"
+  export TARVO_HOME="$TMP/open$n"
+  out="$(install_program "$TARVO_HOME" "$(old_build "open$n-none")" 2>&1)" || fail "open $n: first install: $out"
+  [ "$program" = delivered ] || cp "$TMP/clerk.mdb" "$TARVO_HOME/mdb/salary.mdb"
+  build_dir="$(old_build "open$n-old" clerk3)"
+  case "$running" in
+    old) db="$build_dir/mdb/salary.mdb"
+         cp "$BUILD/tarvo" "$build_dir/tarvo" ;;
+    new) db="$TARVO_HOME/mdb/salary.mdb" ;;
+  esac
+  cp "$db" "$TMP/open.mdb"
+  start_program "$(dirname "$(dirname "$db")")" || fail "open $n: the program did not start: $(cat "$TMP/program.out")"
+  out="$(install_program "$TARVO_HOME" "$build_dir" 2>&1)" || true
+  [[ "$out" == *"$advice"*"close"* ]] || fail "open $n: the advice does not say to close the program first: $out"
+  command="$(grep -m1 '^    ' <<<"$out" | sed 's/^    //')" || fail "open $n: no command given: $out"
+  kept="${command##* }"
+  for step in running ended again; do
+    rc=0
+    said="$(bash -c "$command" 2>&1)" || rc=$?
+    case "$step" in
+      running)
+        [ "$rc" = 4 ] && [[ "$said" == *"mkdb: $db: a running Tarvo has this database open (it holds ${db%.mdb}.lock). Close the program that uses it first"*"Nothing was moved."* ]] ||
+          fail "open $n: moved while a Tarvo has it open (status $rc): $said"
+        cmp "$db" "$TMP/open.mdb" || fail "open $n: the database a Tarvo has open changed"
+        [ ! -e "$kept" ] || fail "open $n: $kept made while a Tarvo has the database open"
+        stop_program ;;
+      ended)
+        [ "$rc" = 0 ] || fail "open $n: not moved once the program ended: $said"
+        [ ! -e "$db" ] && cmp "$kept" "$TMP/open.mdb" || fail "open $n: the database was not moved whole to $kept"
+        [ ! -e "${db%.mdb}.lock" ] || fail "open $n: the lock file was left" ;;
+      again)
+        [ "$rc" = 1 ] && [[ "$said" == "mkdb: $db: ${again//\$KEPT/$kept}" ]] ||
+          fail "open $n: given again, it does not say \"${again//\$KEPT/$kept}\" (status $rc): $said"
+        cmp "$kept" "$TMP/open.mdb" || fail "open $n: the moved database changed when the command was given again" ;;
+    esac
+  done
+done
 
 # A program folder reached through a symbolic link to nothing (into a drive that is not connected) is
 # refused as run.sh finds it, naming the link and where it leads, and nothing is made there; through a
@@ -422,6 +486,93 @@ out="$( (trap '' XFSZ; ulimit -f 1; install_program "$TARVO_HOME" "$build_dir") 
   fail "the failed copy was not said: $out"
 [ ! -e "$TMP/unwritten" ] || fail "a failed move left: $(find "$TMP/unwritten")"
 cmp "$build_dir/mdb/salary.mdb" "$TMP/clerk.mdb" || fail "a failed move changed the build database"
+
+# An install on a disk without room: the new program is written beside the earlier one and renamed onto
+# it only once whole, so the earlier program stays byte for byte and still starts, the database is
+# untouched, nothing is left beside them, and one plain line says what failed and the room it needs. The
+# disk is a small tmpfs in a mount namespace of its own; where that cannot be mounted (not root), a file
+# size limit stops the copy instead. Each row: what, the disk's room (P: the program's size in whole
+# pages), the program folder before (empty, or an earlier, smaller program, the new one without its
+# debugging symbols, with the clerk's database), what is
+# said ($NEED and $FREE: the room needed and free there, in MB), what the folder holds after (as before,
+# or the new program alone), whether the file size limit can stand in for the small disk.
+PROGRAM_SIZE="$(stat -c %s "$BUILD/tarvo")"
+PAGE="$(getconf PAGESIZE)"
+small=(
+  "an update|P * 3 / 4|earlier|Could not install the new program in \$TARVO_HOME: No space left on device. It needs \$NEED MB free there; \$FREE MB are free. The program there is unchanged.|as before|limit"
+  "a first install|P / 2|empty|Could not install the new program in \$TARVO_HOME: No space left on device. It needs \$NEED MB free there; \$FREE MB are free. No program was installed.|as before|limit"
+  "a first install with room for the program alone|P + 2 * PAGE|empty|Could not make the database \$TARVO_HOME/mdb/salary.mdb: database or disk is full. No database was made; start ./run.sh again once that is mended.|the new program|"
+)
+# What a folder holds: each file and folder with its mode, and each file's hash.
+folder_state() {
+  (cd "$1" && find . -mindepth 1 -printf '%p %y %m\n' | sort && find . -type f -exec md5sum {} + | sort -k2)
+}
+# Runs in a mount namespace of its own: the program folder on a disk of $2 bytes (a tmpfs when $1 is
+# "tmpfs", else a file size limit of half the program), as the row has it ($3), then the install; what it
+# said and left goes into $TMP/small.*.
+install_on_small_disk() {
+  local how="$1" room="$2" before="$3" started=no
+  [ "$how" != tmpfs ] || mount -t tmpfs -o size="$room" tarvo-small "$TARVO_HOME" || how="file size limit"
+  if [ "$before" = earlier ]; then
+    mkdir -p "$TARVO_HOME/mdb"
+    cp "$TMP/clerk.mdb" "$TARVO_HOME/mdb/salary.mdb"
+    strip -o "$TARVO_HOME/tarvo" "$BUILD/tarvo"
+  fi
+  folder_state "$TARVO_HOME" >"$TMP/small.before"
+  if [ "$how" = tmpfs ]; then
+    install_program "$TARVO_HOME" "$TMP/none-small" >"$TMP/small.out" 2>&1
+  else
+    (trap '' XFSZ; ulimit -f $((PROGRAM_SIZE / 2048)); install_program "$TARVO_HOME" "$TMP/none-small") >"$TMP/small.out" 2>&1
+  fi
+  echo $? >"$TMP/small.rc"
+  folder_state "$TARVO_HOME" >"$TMP/small.after"
+  echo $(($(df -B1 --output=avail "$TARVO_HOME" | tail -1) / 1000000)) >"$TMP/small.free"
+  if [ "$before" = earlier ] && start_program "$TARVO_HOME"; then
+    started=yes
+    stop_program
+  fi
+  echo "$started" >"$TMP/small.started"
+  echo "$how" >"$TMP/small.how"
+}
+how="file size limit"
+namespace=()
+if unshare -m true 2>/dev/null; then
+  how=tmpfs
+  namespace=(unshare -m)
+fi
+P=$(((PROGRAM_SIZE + PAGE - 1) / PAGE * PAGE))
+old_build none-small >/dev/null
+for n in "${!small[@]}"; do
+  IFS='|' read -r name room before said after limit <<<"${small[$n]}"
+  export TARVO_HOME="$TMP/small$n"
+  mkdir -p "$TARVO_HOME"
+  if [ "$how" != tmpfs ] && [ -z "$limit" ]; then
+    echo "small disk, $name: skipped (needs a tmpfs in a mount namespace of its own)"
+    continue
+  fi
+  "${namespace[@]}" env ROOT="$ROOT" BUILD="$BUILD" TMP="$TMP" BUILD_LOCK="$BUILD_LOCK" PROGRAM_SIZE="$PROGRAM_SIZE" \
+    bash -c "$(declare -f); install_on_small_disk \"\$@\"" _ "$how" $((room)) "$before"
+  ran="$(cat "$TMP/small.how")"
+  echo "small disk, $name: $ran"
+  out="$(cat "$TMP/small.out")"
+  [ "$(cat "$TMP/small.rc")" != 0 ] || fail "$name on a small disk ($ran): installed: $out"
+  [ "$ran" = tmpfs ] || said="${said/No space left on device. It needs \$NEED MB free there; \$FREE MB are free./File too large.}"
+  said="${said//\$TARVO_HOME/$TARVO_HOME}"
+  said="${said//\$NEED/$(((PROGRAM_SIZE + 999999) / 1000000))}"
+  said="${said//\$FREE/$(cat "$TMP/small.free")}"
+  [ "$out" = "$said" ] || fail "$name on a small disk ($ran): does not say \"$said\" alone: $out"
+  case "$after" in
+    "as before") cp "$TMP/small.before" "$TMP/small.expected" ;;
+    "the new program") { echo "./tarvo f 755"; echo "$(md5sum <"$BUILD/tarvo" | cut -d' ' -f1)  ./tarvo"; } >"$TMP/small.expected" ;;
+  esac
+  diff "$TMP/small.expected" "$TMP/small.after" >/dev/null ||
+    fail "$name on a small disk ($ran): the program folder holds, before and after:
+$(cat "$TMP/small.before")
+--
+$(cat "$TMP/small.after")"
+  [ "$before" != earlier ] || [ "$(cat "$TMP/small.started")" = yes ] ||
+    fail "$name on a small disk ($ran): the earlier program does not start: $(cat "$TMP/program.out")"
+done
 
 # A build folder's database that the clerk cannot move, as another user left it: a folder that cannot
 # be written is said as such, with its owner, and no shell noise; a database that cannot be removed from
