@@ -3,6 +3,7 @@
 #include "admin/frmLogin.h"
 #include "admin/frmSpalsh.h"
 #include "data/ConnectionStrings.h"
+#include "data/FieldText.h"
 #include "data/SchoolSettings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -52,7 +53,7 @@ QString databaseProblem() {
             }
             if (t.needsRow && rs.RecordCount() == 0) return problem(QStringLiteral("The table %1 has no row.").arg(table));
             if (const QString lacks = t.lacks ? t.lacks(rs) : QString(); !lacks.isEmpty())
-                return problem(lacks.at(0).toUpper() + lacks.mid(1) + QLatin1Char('.'));
+                return problem(data::asSentence(lacks));
         }
     } catch (const vb::Error& e) {
         return problem(e.description());

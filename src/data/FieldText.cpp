@@ -41,6 +41,10 @@ QString missingColumns(const QString& table, const QStringList& columns, const Q
     return QStringLiteral("the table %1 has no column %2").arg(table, missing.join(QStringLiteral(", ")));
 }
 
+QString asSentence(const QString& clause) {
+    return clause.isEmpty() ? clause : clause.at(0).toUpper() + clause.mid(1) + QLatin1Char('.');
+}
+
 bool showNamedColumns(const db::Recordset& rs, const QString& table, const QList<ColumnShown>& shown,
                       QString* problem) {
     QStringList columns;

@@ -20,6 +20,8 @@ QList<int> columnPositions(const db::Recordset& rs, const QStringList& columns);
 // The sentence for the user when table lacks columns: "the table Bank has no column zo" (the columns at -1
 // of positions, named as columns names them); empty when it lacks none.
 QString missingColumns(const QString& table, const QStringList& columns, const QList<int>& positions);
+// That sentence standing alone in a message: "The table Bank has no column zo."
+QString asSentence(const QString& clause);
 // A control and the column whose text it shows.
 struct ColumnShown {
     forms::Control* control;

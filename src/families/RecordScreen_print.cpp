@@ -69,7 +69,7 @@ bool RecordScreen::readSchoolDetails() {
         QList<data::ColumnShown> shown;
         for (int i = 0; i < boxes.size(); ++i) shown.append({boxes[i], p.detailColumns[size_t(i)]});
         if (data::showNamedColumns(details, QString::fromLatin1(p.detailsTable), shown, &problem)) return true;
-        problem = problem.at(0).toUpper() + problem.mid(1) + QLatin1Char('.');  // a sentence on its own line
+        problem = data::asSentence(problem);  // on its own line
     } catch (const vb::Error& e) {
         problem = e.description();
     }

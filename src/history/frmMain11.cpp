@@ -70,10 +70,8 @@ void prepare(db::Recordset& r) {
     r.setCursorLocation(db::adUseClient);
 }
 
-// The columns of Bank that hold the stored pay month, and how many columns the program's Bank has: a
-// table with fewer is not one of ours.
+// The columns of Bank that hold the stored pay month.
 const QStringList PayMonthColumns{QStringLiteral("Year1"), QStringLiteral("Month1")};
-constexpr int BankColumnCount = 22;
 
 }  // namespace
 
@@ -166,11 +164,9 @@ std::variant<frmMain11::Opened, forms::Failure> frmMain11::openFile(const QStrin
     // A school row without the pay month's columns, or with fewer columns than ours, is not one of ours; the
     // columns of the school row it lacks are named.
     const QList<int> at = data::columnPositions(BankRecords, PayMonthColumns);
-    if (at.contains(-1) || BankRecords.Fields().Count() < BankColumnCount) {
+    if (at.contains(-1) || BankRecords.Fields().Count() < int(data::SchoolSettingsColumns.size())) {
         forms::Failure f = invalid;
-        const QString lacks = data::schoolSettingsLacks(BankRecords);
-        f.why = lacks.isEmpty() ? QStringLiteral("Its table Bank has %1 columns.").arg(BankRecords.Fields().Count())
-                                : lacks.at(0).toUpper() + lacks.mid(1) + QLatin1Char('.');
+        f.why = data::asSentence(data::schoolSettingsLacks(BankRecords));  // fewer columns: some of ours are missing
         f.between = QStringLiteral("\n\n");
         return f;
     }

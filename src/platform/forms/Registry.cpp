@@ -2,6 +2,7 @@
 #include "platform/forms/Registry.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 #include <map>
 #include <vector>
 
@@ -40,16 +41,10 @@ Form* instance(std::type_index type, Form* (*make)()) {
     Runtime& r = rt();
     auto it = r.instances.find(type);
     if (it != r.instances.end()) return it->second;
-    struct Making {
-        bool& flag;
-        explicit Making(bool& f) : flag(f) { flag = true; }
-        ~Making() { flag = false; }
-    };
-    Form* f = nullptr;
-    {
-        const Making making(r.making);
-        f = make();
-    }
+    Form* f = [&] {
+        const QScopedValueRollback<bool> making(r.making, true);
+        return make();
+    }();
     r.instances.emplace(type, f);
     r.order.push_back(f);
     return f;

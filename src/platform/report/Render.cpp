@@ -5,13 +5,11 @@
 #include "platform/vb/TextFit.h"
 #include "platform/vb/Value.h"
 
-#include <QIODevice>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <algorithm>
 #include <deque>
 #include <memory>
@@ -335,28 +333,12 @@ void renderPage(QPainter& p, const Page& page) {
 }
 
 void writePdf(const Document& doc, const QString& path) {
-    // The writer draws into a file of our own, put in the file's place once whole: a write that fails on
-    // the way (a full disk) shows in its error and leaves the earlier file as it was.
-    sys::writeWhole(path, [&doc](QIODevice& file) {
-        QPdfWriter writer(&file);
-        writer.setTitle(doc.title);
-        writer.setCreator(QStringLiteral("Tarvo"));
-        writer.setResolution(1200);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                         doc.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0)));
-        QPainter p;
-        if (!p.begin(&writer)) return false;
-        const double scale = writer.resolution() / kTwipsPerInch;
-        for (size_t i = 0; i < doc.pages.size(); ++i) {
-            if (i > 0) writer.newPage();
-            p.save();
-            p.scale(scale, scale);
-            renderPage(p, doc.pages[i]);
-            p.restore();
-        }
-        return p.end();
-    });
+    const QPageLayout a4(QPageSize(QPageSize::A4), doc.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                         QMarginsF(0, 0, 0, 0));
+    const QString why = sys::writePdf(path, doc.title, a4, 1200, 0, int(doc.pages.size()) - 1,
+                                      [&doc](QPainter& p, int page, const QRectF&) { renderPage(p, doc.pages[size_t(page)]); });
+    if (!why.isEmpty())
+        throw vb::Error(sys::ErrPathFileAccess, QStringLiteral("Path/File access error: %1 (%2)").arg(path, why));
 }
 
 sys::PrintResult printDocument(std::shared_ptr<const Document> doc, QWidget* parent) {

@@ -93,7 +93,7 @@ private:
 };
 }  // namespace
 
-QString writeWholeOrSayWhy(const QString& path, const std::function<bool(QIODevice&)>& write) {
+QString writeWhole(const QString& path, const std::function<bool(QIODevice&)>& write) {
     // Writes the content; why it failed, or empty.
     const auto fill = [&write](QFileDevice& file) -> QString {
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
@@ -121,11 +121,6 @@ QString writeWholeOrSayWhy(const QString& path, const std::function<bool(QIODevi
         if (why.isEmpty() && !file.commit()) why = file.errorString();
     }
     return why;
-}
-
-void writeWhole(const QString& path, const std::function<bool(QIODevice&)>& write) {
-    if (const QString why = writeWholeOrSayWhy(path, write); !why.isEmpty())
-        fail(ErrPathFileAccess, QStringLiteral("Path/File access error: %1 (%2)").arg(path, why));
 }
 
 void failNextWholeWrite(int error) { nextWholeWriteError = error; }

@@ -31,15 +31,12 @@ int renameOnto(const QString& from, const QString& to);
 void failNextRename(int error);
 // Writes a file whole or not at all: write fills a new file beside the one path leads to (through a
 // symbolic link, the file it names; the link stays), which takes that file's place, with its mode, once
-// write returned true and every byte was written. Every write write makes is checked, also for a writer
-// that does not look at what its writes return (the PDF writer): one the system takes only in part (a
-// disk that fills) fails the file, with the system's reason. Something else path leads to (a device, a pipe) is
-// written directly, never replaced. A failure leaves the earlier file as it was and no new file, and
-// throws 75 "Path/File access error: <path> (<reason>)".
-void writeWhole(const QString& path, const std::function<bool(QIODevice& file)>& write);
-// The same, saying why it failed (the system's reason, as "No space left on device") instead of throwing;
-// the empty text once the file is written whole.
-QString writeWholeOrSayWhy(const QString& path, const std::function<bool(QIODevice& file)>& write);
+// write returned true and every byte was written. Each of its writes is checked, also for a writer that
+// does not look at what its writes return (the PDF writer): one the system takes only in part (a disk
+// that fills) fails the file. Something else path leads to (a device, a pipe) is written directly, never
+// replaced. A failure leaves the earlier file as it was and no new file. Returns why it failed (the
+// system's reason, as "No space left on device"), or the empty text once the file is written whole.
+QString writeWhole(const QString& path, const std::function<bool(QIODevice& file)>& write);
 // Tests: the next writeWhole fails with this error number once its content is written, before the new
 // file takes the old one's place (a disk that fills at the last write).
 void failNextWholeWrite(int error);

@@ -39,7 +39,34 @@ bool paintPages(QPagedPaintDevice& dev, QPainter& p, int from, int to, const QRe
     }
     return true;
 }
+
+// Draws pages from..to on dev; *printable gets the area its page layout can reach.
+enum class Drawn { Whole, NotStarted, Failed };
+Drawn drawPages(QPagedPaintDevice& dev, int from, int to, const PagePainter& paint, QRectF* printableOut) {
+    QPainter p;
+    if (!p.begin(&dev)) return Drawn::NotStarted;
+    QPageLayout layout = dev.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    layout.setMode(QPageLayout::StandardMode);
+    layout.setMargins(layout.minimumMargins());
+    const QRectF printable = twips(layout.paintRect(QPageLayout::Point));
+    if (printableOut) *printableOut = printable;
+    const bool painted = paintPages(dev, p, from, to, printable, paint);
+    return p.end() && painted ? Drawn::Whole : Drawn::Failed;
+}
 }  // namespace
+
+QString writePdf(const QString& path, const QString& title, const QPageLayout& layout, int resolution, int from,
+                 int to, const PagePainter& paint, QRectF* printable) {
+    return writeWhole(path, [&](QIODevice& out) {
+        QPdfWriter pdf(&out);
+        pdf.setTitle(title);
+        pdf.setCreator(QStringLiteral("Tarvo"));
+        pdf.setResolution(resolution);
+        pdf.setPageLayout(layout);
+        return drawPages(pdf, from, to, paint, printable) == Drawn::Whole;
+    });
+}
 
 Printer& printer() {
     static Printer p;
@@ -159,41 +186,18 @@ PrintResult Printer::printThrough(const QString& title, int orientation, int pag
         from = qp.fromPage() - 1;
         to = std::min(pageCount, qp.toPage()) - 1;
     }
-    // Draws the chosen pages on a device set up as the printer is.
-    enum class Drawn { Whole, NotStarted, Failed };
-    const auto draw = [&](QPagedPaintDevice& dev) {
-        QPainter p;
-        if (!p.begin(&dev)) return Drawn::NotStarted;
-        QPageLayout layout = dev.pageLayout();
-        layout.setUnits(QPageLayout::Point);
-        layout.setMode(QPageLayout::StandardMode);
-        layout.setMargins(layout.minimumMargins());
-        const QRectF printable = twips(layout.paintRect(QPageLayout::Point));
-        if (printableOut) *printableOut = printable;
-        const bool painted = paintPages(dev, p, from, to, printable, paint);
-        return p.end() && painted ? Drawn::Whole : Drawn::Failed;
-    };
-
     const QString chosenFile = qp.outputFileName();
     if (!chosenFile.isEmpty()) {
-        // The printer's own PDF engine does not tell a write that fails (a full disk). The pages go to a PDF
-        // writer set up as the printer is, straight into the file writeWhole makes, where every write is
-        // checked: the chosen file is replaced only by a whole PDF, and a failure says why.
-        const QString why = writeWholeOrSayWhy(chosenFile, [&](QIODevice& out) {
-            QPdfWriter pdf(&out);
-            pdf.setTitle(qp.docName());
-            pdf.setCreator(qp.creator());
-            pdf.setPdfVersion(qp.pdfVersion());
-            pdf.setResolution(qp.resolution());
-            pdf.setPageLayout(qp.pageLayout());
-            return draw(pdf) == Drawn::Whole;
-        });
+        // The printer's own PDF engine does not tell a write that fails (a full disk): the pages go to a PDF
+        // writer set up as the printer is, straight into the file that replaces the chosen one once whole.
+        const QString why =
+            writePdf(chosenFile, qp.docName(), qp.pageLayout(), qp.resolution(), from, to, paint, printableOut);
         if (!why.isEmpty())
             return fail(title, QStringLiteral("The PDF file \"%1\" could not be written: %2.").arg(chosenFile, why));
         return PrintResult::Printed;
     }
     const QString device = QStringLiteral("The printer \"%1\"").arg(qp.printerName());
-    const Drawn drawn = draw(qp);
+    const Drawn drawn = drawPages(qp, from, to, paint, printableOut);
     if (drawn == Drawn::NotStarted) return fail(title, device + QStringLiteral(" could not start the job."));
     if (drawn == Drawn::Failed || qp.printerState() == QPrinter::Error)
         return fail(title, device + QStringLiteral(" could not finish the job."));

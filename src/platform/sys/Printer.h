@@ -15,6 +15,7 @@
 #include <QString>
 #include <functional>
 
+class QPageLayout;
 class QPainter;
 class QPagedPaintDevice;
 class QPrinter;
@@ -39,6 +40,12 @@ struct PrintJob {
     PagePainter paint;
     QRectF printable;
 };
+
+// Writes pages from..to (0-based) of a job to a PDF file, each drawn by paint as on a printer of that page
+// layout and resolution; the file is replaced only once whole (writeWhole). Returns why it failed, or the
+// empty text. *printable gets the area a printer of that layout could reach.
+QString writePdf(const QString& path, const QString& title, const QPageLayout& layout, int resolution, int from,
+                 int to, const PagePainter& paint, QRectF* printable = nullptr);
 
 class Printer {
 public:
